@@ -1,0 +1,106 @@
+#pragma once
+// The stage: the root clip, the clock, display ticks, timers, tweens, stage
+// handlers and pointer delivery. Whoever hosts the game (the window or the
+// headless driver) moves its clock on and feeds it pointer input.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/art_model.h"
+#include "runtime/class_registry.h"
+#include "runtime/clip.h"
+#include "runtime/scheduler.h"
+#include "runtime/tween.h"
+
+namespace rt {
+
+class Stage {
+public:
+    Stage(const ArtLibrary& library, const ClassRegistry& classes);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Creates the root from `symbol` and runs its first frame.
+    void start(const std::string& symbol);
+    Clip& root() const { return *root_; }
+    const ArtLibrary& library() const { return library_; }
+
+    // Makes a clip of `symbol` (with its class, if one is bound) at frame 1.
+    ClipPtr instantiate(const Symbol& symbol, const std::string& name);
+    ClipPtr instantiate(const std::string& symbol, const std::string& name);
+
+    // Time. Display tick k falls at k * 1000 / 30 ms.
+    double now() const { return scheduler_.now(); }
+    void advanceTo(double ms);
+    void advanceBy(double ms) { advanceTo(now() + ms); }
+    void runTicks(int count);
+    std::uint64_t ticks() const { return tickCount_; }
+    static double tickTime(std::uint64_t k) { return static_cast<double>(k) * 1000.0 / kFrameRate; }
+
+    // Timers and tweens bound to an owner clip (null: owned by the stage).
+    TimerId schedule(Clip* owner, double ms, double interval, Action action);
+    void cancelTimer(TimerId id) { scheduler_.cancel(id); }
+    bool timerPending(TimerId id) const { return scheduler_.pending(id); }
+    TimerId tween(Clip& target, TweenSpec spec);
+    void killTween(TimerId id) { tweens_.kill(id); }
+    bool tweening(const Clip& target) const { return tweens_.moving(target); }
+    // The photographic-flash transition: the clip flares and fades out, linearly.
+    TimerId flashOut(Clip& target, double seconds, Action onDone = {});
+
+    // Stage-wide handlers, each bound to the clip that added it.
+    void onRelease(Clip& owner, const std::string& name, PointerHandler handler);
+    void offRelease(Clip& owner, const std::string& name);
+    void onTick(Clip& owner, const std::string& name, Action handler);
+    void offTick(Clip& owner, const std::string& name);
+
+    // Pointer input in stage coordinates.
+    void pointerDown(float x, float y);
+    void pointerMove(float x, float y);
+    void pointerUp(float x, float y);
+    Point pointer() const { return pointer_; }
+    bool pointerIsDown() const { return pointerDown_; }
+    Clip* hoverTarget() const;
+
+    // Detached clips wait here until the event that discarded them is over.
+    void bury(ClipPtr clip);
+    void releaseOwnedBy(Clip& owner);
+
+private:
+    struct StageHandler {
+        Clip* owner;
+        std::string name;
+        PointerHandler onRelease;
+        Action onTick;
+        bool removed = false;
+    };
+    // Marks the outermost call into the game; buried clips are freed after it.
+    class Turn;
+
+    void scheduleTick();
+    void tick();
+    void advancePlaying();
+    void runTickHandlers();
+    void dispatchUp(Clip* target, PointerEvent event);
+    void addStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, StageHandler handler);
+    void removeStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, Clip& owner, const std::string& name);
+
+    const ArtLibrary& library_;
+    const ClassRegistry& classes_;
+    Scheduler scheduler_;
+    TweenEngine tweens_;
+    std::vector<std::shared_ptr<StageHandler>> releaseHandlers_;
+    std::vector<std::shared_ptr<StageHandler>> tickHandlers_;
+    std::vector<ClipPtr> graveyard_;
+    int depth_ = 0;
+    std::uint64_t tickCount_ = 0;
+    Point pointer_;
+    bool pointerDown_ = false;
+    std::weak_ptr<Clip> pressed_;
+    std::weak_ptr<Clip> hovered_;
+    ClipPtr root_;
+};
+
+}  // namespace rt
