@@ -1,0 +1,46 @@
+// sixrooms: the game in a window, or headless for scripts and screenshots.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/data_paths.h"
+#include "driver/driver.h"
+#include "platform/sdl/desktop.h"
+#include "runtime/art_loader.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Six Rooms: escape from a house of six rooms"};
+    bool headless = false;
+    std::string script, store, ads = "none", shot, artFolder;
+    std::uint64_t seed = 0;
+    double afterMs = 0;
+    app.add_flag("--headless", headless, "Run without a window (with --script)");
+    app.add_option("--script", script, "Driver script to run, - for standard input");
+    app.add_option("--store", store, "Folder of the saved-game stores");
+    app.add_option("--ads", ads, "Advert client under the driver")->check(CLI::IsMember({"none", "fake"}));
+    app.add_option("--seed", seed, "Seed for any randomness");
+    app.add_option("--shot", shot, "Write one screenshot (PNG) headless and exit");
+    app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")->check(CLI::NonNegativeNumber);
+    app.add_option("--art", artFolder, "Folder of the art library");
+    try {
+        app.parse(argc, argv);
+        if (headless && script.empty()) throw CLI::ValidationError("--headless", "needs --script FILE");
+        if (!headless && !script.empty()) throw CLI::ValidationError("--script", "goes with --headless");
+    } catch (const CLI::ParseError& e) {
+        int status = app.exit(e);
+        return status == 0 ? 0 : 2;
+    }
+
+    rt::ArtLibrary art;
+    try {
+        art = rt::loadArtLibrary(artFolder.empty() ? app::defaultArtFolder() : std::filesystem::path(artFolder));
+    } catch (const std::exception& e) {
+        std::cerr << "sixrooms: broken art: " << e.what() << "\n";
+        return 2;
+    }
+
+    if (headless) return driver::runHeadless(art, {script, store, ads, seed});
+    desktop::DesktopOptions options{app::defaultAssetsFolder(), store};
+    if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);
+    return desktop::runWindow(art, options);
+}

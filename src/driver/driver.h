@@ -1,0 +1,22 @@
+#pragma once
+// The headless driver: runs a script against the game in virtual time with
+// stand-in services. Exit status: 0 all expects held, 1 one failed, 2 script error.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "runtime/art_model.h"
+
+namespace driver {
+
+struct DriverOptions {
+    std::string script;                 // path, or "-" for standard input
+    std::filesystem::path storeFolder;  // empty: a new temporary folder
+    std::string ads = "none";           // "none" or "fake"
+    std::uint64_t seed = 0;
+};
+
+int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options);
+
+}  // namespace driver

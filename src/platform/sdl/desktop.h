@@ -1,0 +1,22 @@
+#pragma once
+// The desktop front end: the game in a window, or one headless screenshot.
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/art_model.h"
+
+namespace desktop {
+
+struct DesktopOptions {
+    std::filesystem::path assets;       // folder holding sounds/
+    std::filesystem::path storeFolder;  // empty: the per-user data folder
+};
+
+// Opens the window and plays until it is closed. Exit status 2 without a display.
+int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options);
+
+// Starts the game headless, runs `afterMs` of virtual time, writes a PNG.
+int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std::string& file, double afterMs);
+
+}  // namespace desktop

@@ -1,0 +1,7 @@
+#include "shell/session.h"
+
+namespace game {
+
+void registerGameClasses(rt::ClassRegistry&, platform::Services&) {}
+
+}  // namespace game

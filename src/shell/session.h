@@ -1,0 +1,35 @@
+#pragma once
+// One run of the game: the clip classes bound to the art, the stage, and the
+// game root on it. The window and the headless driver each host one.
+
+#include <memory>
+
+#include "platform/services.h"
+#include "runtime/art_model.h"
+#include "runtime/class_registry.h"
+#include "runtime/stage.h"
+#include "shell/inspectable.h"
+
+namespace game {
+
+// Binds every clip class of the game to its art symbol.
+void registerGameClasses(rt::ClassRegistry& classes, platform::Services& services);
+
+class Session {
+public:
+    static constexpr const char* kRootSymbol = "Ads";
+
+    Session(const rt::ArtLibrary& art, platform::Services& services);
+    ~Session();
+    // Creates the root and runs its first frame: the program starts.
+    void start();
+    rt::Stage& stage() { return *stage_; }
+    // Null while the root is not a game root (the bare sample art).
+    Inspectable* game();
+
+private:
+    rt::ClassRegistry classes_;
+    std::unique_ptr<rt::Stage> stage_;
+};
+
+}  // namespace game
