@@ -1,0 +1,141 @@
+// parseArtFile: one art file's text into symbols of the library.
+
+#include <algorithm>
+
+#include "runtime/art_json_reader.h"
+#include "runtime/art_loader.h"
+#include "runtime/art_parse_items.h"
+#include "runtime/json_text.h"
+
+namespace rt {
+
+namespace {
+
+// A base's entries that covered all its frames cover all of the new count.
+void stretchFullSpans(Symbol& symbol, int baseFrames) {
+    auto stretch = [&](FrameSpan& span) {
+        if (span.first == 1 && span.last == baseFrames) span.last = symbol.frameCount;
+    };
+    for (Shape& shape : symbol.shapes) stretch(shape.frames);
+    for (TextFieldDef& field : symbol.texts) stretch(field.frames);
+    for (Placement& placement : symbol.placements) stretch(placement.frames);
+}
+
+Symbol startSymbol(const ArtValue& value, const ArtLibrary& library) {
+    auto base = value.find("extends");
+    if (!base) return Symbol();
+    const Symbol* found = library.find(base->text());
+    if (!found)
+        base->fail("unknown base symbol \"" + base->text() +
+                   "\" (a base must come earlier: above in this file, or in a file sorted before)");
+    return *found;
+}
+
+void readFrameCount(const ArtValue& value, Symbol& symbol) {
+    auto frames = value.find("frames");
+    if (!frames) return;
+    int baseFrames = symbol.frameCount;
+    symbol.frameCount = frames->wholeNumber();
+    if (symbol.frameCount < 1) frames->fail("a symbol has at least 1 frame");
+    stretchFullSpans(symbol, baseFrames);
+}
+
+void readLabels(const ArtValue& value, Symbol& symbol) {
+    auto labels = value.find("labels");
+    if (!labels) return;
+    if (!labels->json().is_object()) labels->fail("expected an object of label: frame");
+    for (const auto& item : labels->json().items())
+        symbol.labels[item.key()] = labels->find(item.key().c_str())->wholeNumber();
+}
+
+int depthAboveAll(const std::vector<Placement>& placements) {
+    int top = -1;
+    for (const Placement& placement : placements) top = std::max(top, placement.depth);
+    return top + 1;
+}
+
+void readEntries(const ArtValue& value, Symbol& symbol) {
+    if (auto shapes = value.find("shapes"))
+        for (const ArtValue& shape : shapes->elements()) symbol.shapes.push_back(readShape(shape, symbol.frameCount));
+    if (auto texts = value.find("texts"))
+        for (const ArtValue& text : texts->elements()) symbol.texts.push_back(readTextField(text, symbol.frameCount));
+    if (auto children = value.find("children")) {
+        int depth = depthAboveAll(symbol.placements);
+        for (const ArtValue& child : children->elements())
+            symbol.placements.push_back(readPlacement(child, symbol.frameCount, depth++));
+    }
+}
+
+// Children are numbered in file order for messages, then sorted by depth.
+void orderPlacements(std::vector<Placement>& placements) {
+    for (std::size_t i = 0; i < placements.size(); ++i) placements[i].listIndex = int(i);
+    std::stable_sort(placements.begin(), placements.end(),
+                     [](const Placement& a, const Placement& b) { return a.depth < b.depth; });
+}
+
+Symbol readSymbol(const ArtValue& entry, const std::string& fileName, const ArtLibrary& library) {
+    ArtValue nameValue = entry.require("name");
+    ArtSite site{fileName, nameValue.text()};
+    if (site.symbol.empty()) nameValue.fail("a symbol needs a name");
+    ArtValue value(entry.json(), "", site);
+    value.allowKeys({"name", "extends", "frames", "labels", "autoplay", "loop", "shapes", "texts", "children"});
+
+    Symbol symbol = startSymbol(value, library);
+    symbol.name = site.symbol;
+    symbol.sourceFile = fileName;
+    readFrameCount(value, symbol);
+    readLabels(value, symbol);
+    if (auto autoplay = value.find("autoplay")) symbol.autoplay = autoplay->boolean();
+    if (auto loop = value.find("loop")) symbol.loop = loop->boolean();
+    readEntries(value, symbol);
+    orderPlacements(symbol.placements);
+    if (const Symbol* earlier = library.find(symbol.name))
+        value.require("name").fail("symbol is already defined in " + earlier->sourceFile);
+    return symbol;
+}
+
+std::string joinPath(const std::vector<std::string>& path, std::size_t from) {
+    std::string field;
+    for (std::size_t i = from; i < path.size(); ++i) {
+        if (!field.empty() && path[i][0] != '[') field += '.';
+        field += path[i];
+    }
+    return field;
+}
+
+// A repeated key is reported against its symbol when it lies inside one.
+[[noreturn]] void failRepeatedKey(const JsonText& doc, const std::string& fileName) {
+    const auto& path = doc.repeatedKey;
+    bool inSymbol = path.size() > 2 && path[0] == "symbols";
+    std::string symbol;
+    if (inSymbol) {
+        std::size_t index = std::stoul(path[1].substr(1));
+        const nlohmann::json& name = doc.root["symbols"][index]["name"];
+        if (name.is_string()) symbol = name.get<std::string>();
+    }
+    std::size_t from = inSymbol && !symbol.empty() ? 2 : 0;
+    throw ArtError(fileName, symbol, joinPath(path, from), "key given twice");
+}
+
+JsonText readDocument(const std::string& text, const std::string& fileName) {
+    try {
+        JsonText doc = readJsonText(text);
+        if (!doc.repeatedKey.empty()) failRepeatedKey(doc, fileName);
+        return doc;
+    } catch (const JsonSyntaxError& error) {
+        throw ArtError(fileName, "", "", error.what());
+    }
+}
+
+}  // namespace
+
+void parseArtFile(const std::string& text, const std::string& fileName, ArtLibrary& library) {
+    JsonText doc = readDocument(text, fileName);
+    ArtSite fileSite{fileName, ""};
+    ArtValue root(doc.root, "", fileSite);
+    root.allowKeys({"symbols"});
+    for (const ArtValue& entry : root.require("symbols").elements())
+        library.add(readSymbol(entry, fileName, library));
+}
+
+}  // namespace rt
