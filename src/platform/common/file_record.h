@@ -1,0 +1,37 @@
+#pragma once
+// One named store record kept as a JSON file.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/services.h"
+
+namespace platform {
+
+// The record lives in memory as a JSON object and reaches `<name>.json` only
+// on flush(), which replaces the file atomically. A damaged file is reported
+// on standard error, kept aside as `<name>.corrupt` and the record starts
+// empty. Any JSON value can be stored; the game turns values that cannot be
+// kept (sound objects, clip references, timer handles) into null first.
+class FileRecord final : public StoreRecord {
+public:
+    FileRecord(const std::filesystem::path& folder, const std::string& name);
+
+    Value get(const std::string& key) const override;
+    void set(const std::string& key, Value value) override;
+    bool has(const std::string& key) const override;
+    const Value& all() const override;
+    std::size_t storedSize() const override;
+    void clear() override;
+    bool flush() override;
+
+private:
+    void load();
+    void setAside(const char* reason);
+
+    std::filesystem::path file_;
+    std::filesystem::path asideFile_;
+    Value data_ = Value::object();
+};
+
+}  // namespace platform

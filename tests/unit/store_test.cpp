@@ -1,0 +1,221 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/common/file_store.h"
+
+namespace fs = std::filesystem;
+using platform::FileStore;
+using platform::Value;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "store_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void writeFile(const std::string& fileName, const std::string& contents) const {
+        std::ofstream(folder / fileName, std::ios::binary) << contents;
+    }
+    std::string readFile(const std::string& fileName) const {
+        std::ifstream in(folder / fileName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder;
+};
+
+// The kind of value as the game reads it: JSON keeps positive integers as
+// unsigned, which reads back the same.
+std::string kind(const Value& value) {
+    if (value.is_number_integer()) return "integer";
+    return value.type_name();
+}
+
+struct StoredValue {
+    const char* key;
+    Value value;
+};
+
+const StoredValue kSavedGameValues[] = {
+    {"gameStatus", false},
+    {"horse_solved", true},
+    {"lastFrame", 6},
+    {"score", -250},
+    {"timerunss", std::numeric_limits<std::int32_t>::max()},
+    {"timeCnt", 0.1},
+    {"tiny", 1e-300},
+    {"min", "07"},
+    {"quoted", "a \"b\" \\ c\n d é"},
+    {"array", Value::array({35, 12})},
+    {"clueArr", Value::array()},
+    {"backArray", Value::array({Value::array({1, 2}), Value::array({Value::array({3})}), "x", true})},
+    {"bgSndObj", nullptr},
+};
+
+TEST_F(StoreTest, EveryValueTypeSurvivesAFreshStoreOnTheSameFolder) {
+    {
+        FileStore store(folder);
+        auto& record = store.open("tarnix");
+        for (const auto& [key, value] : kSavedGameValues) record.set(key, value);
+        ASSERT_TRUE(record.flush());
+    }
+    FileStore reopened(folder);
+    const auto& record = reopened.open("tarnix");
+    EXPECT_EQ(record.all().size(), std::size(kSavedGameValues));
+    for (const auto& [key, value] : kSavedGameValues) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(record.has(key));
+        EXPECT_EQ(record.get(key), value);
+        EXPECT_EQ(kind(record.get(key)), kind(value));
+    }
+    EXPECT_TRUE(record.get("absent").is_null());
+    EXPECT_FALSE(record.has("absent"));
+}
+
+// Numbers that JSON cannot hold, and text that is not UTF-8, must not stop a save.
+TEST_F(StoreTest, UnstorableValuesAreSavedAsNullOrReplaced) {
+    {
+        FileStore store(folder);
+        auto& record = store.open("tarnix");
+        record.set("nan", std::nan(""));
+        record.set("infinite", std::numeric_limits<double>::infinity());
+        record.set("broken", std::string("ab\xff"));
+        record.set("kept", 3);
+        ASSERT_TRUE(record.flush());
+    }
+    FileStore reopened(folder);
+    const auto& record = reopened.open("tarnix");
+    EXPECT_TRUE(record.get("nan").is_null());
+    EXPECT_TRUE(record.get("infinite").is_null());
+    EXPECT_TRUE(record.get("broken").is_string());
+    EXPECT_EQ(record.get("kept"), 3);
+}
+
+TEST_F(StoreTest, StoredSizeIsTheFileSizeAndChangesOnlyOnFlush) {
+    FileStore store(folder);
+    auto& record = store.open("tarnix");
+    EXPECT_EQ(record.storedSize(), 0u);
+    record.set("lastFrame", 4);
+    EXPECT_EQ(record.storedSize(), 0u);
+    ASSERT_TRUE(record.flush());
+    const auto written = record.storedSize();
+    EXPECT_GT(written, 0u);
+    EXPECT_EQ(written, fs::file_size(folder / "tarnix.json"));
+    record.set("array", Value::array({35, 12}));
+    EXPECT_EQ(record.storedSize(), written);
+}
+
+TEST_F(StoreTest, ClearEmptiesMemoryAndStorage) {
+    {
+        FileStore store(folder);
+        auto& record = store.open("tarnix");
+        record.set("lastFrame", 5);
+        ASSERT_TRUE(record.flush());
+        record.clear();
+        EXPECT_EQ(record.storedSize(), 0u);
+        EXPECT_TRUE(record.all().empty());
+        EXPECT_FALSE(fs::exists(folder / "tarnix.json"));
+        ASSERT_TRUE(record.flush());
+        EXPECT_EQ(record.storedSize(), 0u);
+    }
+    FileStore reopened(folder);
+    EXPECT_TRUE(reopened.open("tarnix").all().empty());
+}
+
+TEST_F(StoreTest, SameNameGivesTheSameRecord) {
+    FileStore store(folder);
+    store.open("tarnix").set("score", 10);
+    EXPECT_EQ(&store.open("tarnix"), &store.open("tarnix"));
+    EXPECT_EQ(store.open("tarnix").get("score"), 10);
+    EXPECT_FALSE(store.open("other").has("score"));
+}
+
+TEST_F(StoreTest, LeftoverTempFileFromACrashIsNeverRead) {
+    {
+        FileStore store(folder);
+        auto& record = store.open("tarnix");
+        record.set("lastFrame", 7);
+        ASSERT_TRUE(record.flush());
+    }
+    writeFile("tarnix.json.tmp", "{\"lastFrame\": 9, garbage");
+
+    FileStore reopened(folder);
+    auto& record = reopened.open("tarnix");
+    EXPECT_EQ(record.get("lastFrame"), 7);
+    record.set("lastFrame", 8);
+    ASSERT_TRUE(record.flush());
+    EXPECT_FALSE(fs::exists(folder / "tarnix.json.tmp"));
+    EXPECT_EQ(Value::parse(readFile("tarnix.json")), Value({{"lastFrame", 8}}));
+}
+
+TEST_F(StoreTest, TempFileAloneCountsAsNoRecord) {
+    writeFile("tarnix.json.tmp", "{\"lastFrame\": 9}");
+    FileStore store(folder);
+    auto& record = store.open("tarnix");
+    EXPECT_TRUE(record.all().empty());
+    EXPECT_EQ(record.storedSize(), 0u);
+}
+
+class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedStoreTest, CountsAsEmptyIsKeptAsideAndReported) {
+    const std::string damaged = GetParam();
+    writeFile("tarnix.json", damaged);
+    writeFile("tarnix.corrupt", "an older damaged file");
+
+    FileStore store(folder);
+    ::testing::internal::CaptureStderr();
+    auto& record = store.open("tarnix");
+    const std::string message = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(record.all().empty());
+    EXPECT_EQ(record.storedSize(), 0u);
+    EXPECT_FALSE(fs::exists(folder / "tarnix.json"));
+    EXPECT_EQ(readFile("tarnix.corrupt"), damaged);
+    EXPECT_NE(message.find("tarnix.json"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
+
+    record.set("lastFrame", 4);
+    ASSERT_TRUE(record.flush());
+    EXPECT_EQ(FileStore(folder).open("tarnix").get("lastFrame"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, DamagedStoreTest,
+                         ::testing::Values("", "{\"lastFrame\": 4", "[1, 2, 3]", "42", "null",
+                                           "{\"a\": 1} trailing", std::string("\x00\xff\x10junk", 7)));
+
+TEST_F(StoreTest, FolderThatIsAFileMakesFlushFailQuietly) {
+    writeFile("occupied", "not a folder");
+    FileStore store(folder / "occupied");
+    auto& record = store.open("tarnix");
+    record.set("lastFrame", 4);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(record.flush());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(record.get("lastFrame"), 4);
+}
+
+TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRejected) {
+    const char* rejected[] = {"", "..", "../tarnix", "a/b", "tarnix.json", " tarnix", "tarnix\n", "caf\xc3\xa9"};
+    FileStore store(folder / "stores");
+    for (const char* name : rejected) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(FileStore::isValidName(name));
+        EXPECT_THROW(store.open(name), std::invalid_argument);
+    }
+    for (const char* name : {"tarnix", "save_2", "A-b"}) EXPECT_TRUE(FileStore::isValidName(name)) << name;
+}
+
+}  // namespace
