@@ -2,6 +2,7 @@
 // Sound on the desktop through SDL_mixer. Without an audio device, or for a
 // missing asset, it stays silent and the game goes on.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
