@@ -9,15 +9,25 @@ namespace rt {
 
 namespace {
 
-std::string describe(const nlohmann::json& json) {
-    switch (json.type()) {
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::string: return "the text " + json.dump();
-        case nlohmann::json::value_t::boolean: return json.dump();
-        case nlohmann::json::value_t::null: return "null";
-        default: return json.dump();
+using Type = JsonNode::Type;
+
+std::string formatNumber(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string describe(const JsonNode& node) {
+    switch (node.type) {
+        case Type::Object: return "an object";
+        case Type::Array: return "an array";
+        case Type::String: return "the text \"" + node.text + "\"";
+        case Type::Boolean: return node.boolean ? "true" : "false";
+        case Type::Null: return "null";
+        case Type::Integer:
+        case Type::Float: return formatNumber(node.number);
     }
+    return "";
 }
 
 int hexDigit(char c) {
@@ -31,11 +41,10 @@ int hexDigit(char c) {
 std::optional<Color> parseColor(const std::string& text) {
     std::size_t digits = text.size() - 1;
     if (text.empty() || text[0] != '#' || (digits != 3 && digits != 6 && digits != 8)) return std::nullopt;
-    std::vector<int> values;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        int value = hexDigit(text[i]);
-        if (value < 0) return std::nullopt;
-        values.push_back(value);
+    int values[8];
+    for (std::size_t i = 0; i < digits; ++i) {
+        values[i] = hexDigit(text[i + 1]);
+        if (values[i] < 0) return std::nullopt;
     }
     auto channel = [&](std::size_t index) {
         if (digits == 3) return std::uint8_t(values[index] * 17);
@@ -44,12 +53,6 @@ std::optional<Color> parseColor(const std::string& text) {
     Color color{channel(0), channel(1), channel(2), 255};
     if (digits == 8) color.a = channel(3);
     return color;
-}
-
-std::string formatNumber(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 
 std::string keyList(std::initializer_list<std::string_view> keys) {
@@ -63,67 +66,95 @@ std::string keyList(std::initializer_list<std::string_view> keys) {
 
 }  // namespace
 
-ArtValue::ArtValue(const nlohmann::json& json, std::string field, const ArtSite& site)
-    : json_(&json), field_(std::move(field)), site_(&site) {}
+ArtValue::ArtValue(const JsonTree& tree, const ArtSite& site) : tree_(&tree), site_(&site) {}
+
+ArtValue::ArtValue(std::uint32_t index, const ArtValue* parent, std::size_t position)
+    : tree_(parent->tree_), site_(parent->site_), index_(index), parent_(parent), position_(position) {}
+
+ArtValue ArtValue::rootedAt(const ArtSite& site) const {
+    ArtValue root(*tree_, site);
+    root.index_ = index_;
+    return root;
+}
+
+std::string ArtValue::field() const {
+    if (!parent_) return std::string();
+    std::string path = parent_->field();
+    if (parent_->isArray()) return path + "[" + std::to_string(position_) + "]";
+    if (!path.empty()) path += '.';
+    return path + node().key;
+}
 
 void ArtValue::fail(const std::string& problem) const {
-    throw ArtError(site_->file, site_->symbol, field_, problem);
+    throw ArtError(site_->file, site_->symbol, field(), problem);
 }
 
 void ArtValue::expect(bool ok, const char* what) const {
-    if (!ok) fail(std::string("expected ") + what + ", found " + describe(*json_));
+    if (!ok) fail(std::string("expected ") + what + ", found " + describe(node()));
 }
 
-ArtValue ArtValue::child(const nlohmann::json& json, std::string field) const {
-    return ArtValue(json, std::move(field), *site_);
+void ArtValue::expectObject() const { expect(node().type == Type::Object, "an object"); }
+
+std::vector<ArtValue> ArtValue::children() const {
+    std::vector<ArtValue> out;
+    std::size_t position = 0;
+    for (std::uint32_t child = index_ + 1; child < node().next; child = tree_->node(child).next)
+        out.push_back(ArtValue(child, this, position++));
+    return out;
+}
+
+std::vector<ArtValue> ArtValue::members() const {
+    expectObject();
+    std::vector<ArtValue> out = children();
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (out[i].key() == out[j].key()) out[i].fail("key given twice");
+    return out;
 }
 
 void ArtValue::allowKeys(std::initializer_list<std::string_view> keys) const {
-    expect(json_->is_object(), "an object");
-    for (const auto& [key, value] : json_->items()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            child(value, field_.empty() ? key : field_ + "." + key)
-                .fail("unknown key (allowed here: " + keyList(keys) + ")");
-    }
+    for (const ArtValue& member : members())
+        if (std::find(keys.begin(), keys.end(), member.key()) == keys.end())
+            member.fail("unknown key (allowed here: " + keyList(keys) + ")");
 }
 
-bool ArtValue::has(const char* key) const { return json_->contains(key); }
+bool ArtValue::has(std::string_view key) const { return find(key).has_value(); }
 
-std::optional<ArtValue> ArtValue::find(const char* key) const {
-    expect(json_->is_object(), "an object");
-    auto it = json_->find(key);
-    if (it == json_->end()) return std::nullopt;
-    return child(*it, field_.empty() ? std::string(key) : field_ + "." + key);
+std::optional<ArtValue> ArtValue::find(std::string_view key) const {
+    expectObject();
+    for (std::uint32_t child = index_ + 1; child < node().next; child = tree_->node(child).next)
+        if (tree_->node(child).key == key) return ArtValue(child, this, 0);
+    return std::nullopt;
 }
 
-ArtValue ArtValue::require(const char* key) const {
+ArtValue ArtValue::require(std::string_view key) const {
     auto found = find(key);
-    if (!found) child(*json_, field_.empty() ? std::string(key) : field_ + "." + key).fail("missing required field");
+    if (!found) {
+        std::string path = field();
+        throw ArtError(site_->file, site_->symbol, path.empty() ? std::string(key) : path + "." + std::string(key),
+                       "missing required field");
+    }
     return *found;
 }
 
 std::vector<ArtValue> ArtValue::elements() const {
-    expect(json_->is_array(), "an array");
-    std::vector<ArtValue> out;
-    out.reserve(json_->size());
-    for (std::size_t i = 0; i < json_->size(); ++i)
-        out.push_back(child((*json_)[i], field_ + "[" + std::to_string(i) + "]"));
-    return out;
+    expect(isArray(), "an array");
+    return children();
 }
 
 std::vector<float> ArtValue::numbers(std::size_t count) const {
-    expect(json_->is_array() && json_->size() == count,
-           ("an array of " + std::to_string(count) + " numbers").c_str());
+    std::vector<ArtValue> values = elements();
+    expect(values.size() == count, ("an array of " + std::to_string(count) + " numbers").c_str());
     std::vector<float> out;
     out.reserve(count);
-    for (const ArtValue& element : elements()) out.push_back(element.number());
+    for (const ArtValue& value : values) out.push_back(value.number());
     return out;
 }
 
 std::vector<Point> ArtValue::points(std::size_t minPoints) const {
-    expect(json_->is_array() && json_->size() % 2 == 0 && json_->size() >= 2 * minPoints,
-           ("x,y pairs for at least " + std::to_string(minPoints) + " points").c_str());
     std::vector<ArtValue> values = elements();
+    expect(values.size() % 2 == 0 && values.size() >= 2 * minPoints,
+           ("x,y pairs for at least " + std::to_string(minPoints) + " points").c_str());
     std::vector<Point> out;
     out.reserve(values.size() / 2);
     for (std::size_t i = 0; i < values.size(); i += 2) out.push_back({values[i].number(), values[i + 1].number()});
@@ -131,8 +162,8 @@ std::vector<Point> ArtValue::points(std::size_t minPoints) const {
 }
 
 float ArtValue::number() const {
-    expect(json_->is_number(), "a number");
-    return json_->get<float>();
+    expect(node().type == Type::Integer || node().type == Type::Float, "a number");
+    return float(node().number);
 }
 
 float ArtValue::numberWithin(float low, float high) const {
@@ -143,23 +174,23 @@ float ArtValue::numberWithin(float low, float high) const {
 }
 
 int ArtValue::wholeNumber() const {
-    expect(json_->is_number_integer(), "a whole number");
-    return json_->get<int>();
+    expect(isWholeNumber() && node().number >= -1e9 && node().number <= 1e9, "a whole number");
+    return int(node().number);
 }
 
 bool ArtValue::boolean() const {
-    expect(json_->is_boolean(), "true or false");
-    return json_->get<bool>();
+    expect(node().type == Type::Boolean, "true or false");
+    return node().boolean;
 }
 
 const std::string& ArtValue::text() const {
-    expect(json_->is_string(), "a text");
-    return json_->get_ref<const std::string&>();
+    expect(node().type == Type::String, "a text");
+    return node().text;
 }
 
 Color ArtValue::color() const {
     auto color = parseColor(text());
-    if (!color) fail("bad colour " + json_->dump() + " (use #rgb, #rrggbb or #rrggbbaa)");
+    if (!color) fail("bad colour \"" + text() + "\" (use #rgb, #rrggbb or #rrggbbaa)");
     return *color;
 }
 

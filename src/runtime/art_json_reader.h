@@ -2,15 +2,15 @@
 // Typed reading of an art file's JSON values. Every failure throws ArtError
 // naming the file, the symbol and the field path of the value at fault.
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/art_model.h"
+#include "runtime/json_text.h"
 
 namespace rt {
 
@@ -20,19 +20,29 @@ struct ArtSite {
     std::string symbol;
 };
 
+// A value and the way to it. The field path is spelled out only for a
+// message, so a value must not outlive the value it was reached from.
 class ArtValue {
 public:
-    ArtValue(const nlohmann::json& json, std::string field, const ArtSite& site);
+    // The document root.
+    ArtValue(const JsonTree& tree, const ArtSite& site);
+    // The same value, its fields named from here in messages about `site`.
+    ArtValue rootedAt(const ArtSite& site) const;
 
-    const nlohmann::json& json() const { return *json_; }
-    const std::string& field() const { return field_; }
+    std::string field() const;
     [[noreturn]] void fail(const std::string& problem) const;
 
-    // Objects. `allowKeys` fails on the first key not in the list.
+    bool isArray() const { return node().type == JsonNode::Type::Array; }
+    bool isWholeNumber() const { return node().type == JsonNode::Type::Integer; }
+
+    // Objects. `allowKeys` fails on a key not in the list or given twice.
     void allowKeys(std::initializer_list<std::string_view> keys) const;
-    bool has(const char* key) const;
-    std::optional<ArtValue> find(const char* key) const;
-    ArtValue require(const char* key) const;
+    bool has(std::string_view key) const;
+    std::optional<ArtValue> find(std::string_view key) const;
+    ArtValue require(std::string_view key) const;
+    // Members of an object, each with its key; fails on a key given twice.
+    std::vector<ArtValue> members() const;
+    const std::string& key() const { return node().key; }
 
     // Arrays.
     std::vector<ArtValue> elements() const;
@@ -48,12 +58,17 @@ public:
     Color color() const;
 
 private:
+    ArtValue(std::uint32_t index, const ArtValue* parent, std::size_t position);
+    const JsonNode& node() const { return tree_->node(index_); }
     void expect(bool ok, const char* what) const;
-    ArtValue child(const nlohmann::json& json, std::string field) const;
+    void expectObject() const;
+    std::vector<ArtValue> children() const;
 
-    const nlohmann::json* json_;
-    std::string field_;
+    const JsonTree* tree_;
     const ArtSite* site_;
+    std::uint32_t index_ = 0;
+    const ArtValue* parent_ = nullptr;
+    std::size_t position_ = 0;  // place among the parent's children
 };
 
 }  // namespace rt

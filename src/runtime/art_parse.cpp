@@ -43,9 +43,7 @@ void readFrameCount(const ArtValue& value, Symbol& symbol) {
 void readLabels(const ArtValue& value, Symbol& symbol) {
     auto labels = value.find("labels");
     if (!labels) return;
-    if (!labels->json().is_object()) labels->fail("expected an object of label: frame");
-    for (const auto& item : labels->json().items())
-        symbol.labels[item.key()] = labels->find(item.key().c_str())->wholeNumber();
+    for (const ArtValue& label : labels->members()) symbol.labels[label.key()] = label.wholeNumber();
 }
 
 int depthAboveAll(const std::vector<Placement>& placements) {
@@ -77,7 +75,7 @@ Symbol readSymbol(const ArtValue& entry, const std::string& fileName, const ArtL
     ArtValue nameValue = entry.require("name");
     ArtSite site{fileName, nameValue.text()};
     if (site.symbol.empty()) nameValue.fail("a symbol needs a name");
-    ArtValue value(entry.json(), "", site);
+    ArtValue value = entry.rootedAt(site);
     value.allowKeys({"name", "extends", "frames", "labels", "autoplay", "loop", "shapes", "texts", "children"});
 
     Symbol symbol = startSymbol(value, library);
@@ -94,34 +92,9 @@ Symbol readSymbol(const ArtValue& entry, const std::string& fileName, const ArtL
     return symbol;
 }
 
-std::string joinPath(const std::vector<std::string>& path, std::size_t from) {
-    std::string field;
-    for (std::size_t i = from; i < path.size(); ++i) {
-        if (!field.empty() && path[i][0] != '[') field += '.';
-        field += path[i];
-    }
-    return field;
-}
-
-// A repeated key is reported against its symbol when it lies inside one.
-[[noreturn]] void failRepeatedKey(const JsonText& doc, const std::string& fileName) {
-    const auto& path = doc.repeatedKey;
-    bool inSymbol = path.size() > 2 && path[0] == "symbols";
-    std::string symbol;
-    if (inSymbol) {
-        std::size_t index = std::stoul(path[1].substr(1));
-        const nlohmann::json& name = doc.root["symbols"][index]["name"];
-        if (name.is_string()) symbol = name.get<std::string>();
-    }
-    std::size_t from = inSymbol && !symbol.empty() ? 2 : 0;
-    throw ArtError(fileName, symbol, joinPath(path, from), "key given twice");
-}
-
-JsonText readDocument(const std::string& text, const std::string& fileName) {
+JsonTree readDocument(const std::string& text, const std::string& fileName) {
     try {
-        JsonText doc = readJsonText(text);
-        if (!doc.repeatedKey.empty()) failRepeatedKey(doc, fileName);
-        return doc;
+        return JsonTree(text);
     } catch (const JsonSyntaxError& error) {
         throw ArtError(fileName, "", "", error.what());
     }
@@ -130,12 +103,12 @@ JsonText readDocument(const std::string& text, const std::string& fileName) {
 }  // namespace
 
 void parseArtFile(const std::string& text, const std::string& fileName, ArtLibrary& library) {
-    JsonText doc = readDocument(text, fileName);
+    JsonTree doc = readDocument(text, fileName);
     ArtSite fileSite{fileName, ""};
-    ArtValue root(doc.root, "", fileSite);
+    ArtValue root(doc, fileSite);
     root.allowKeys({"symbols"});
-    for (const ArtValue& entry : root.require("symbols").elements())
-        library.add(readSymbol(entry, fileName, library));
+    ArtValue symbols = root.require("symbols");
+    for (const ArtValue& entry : symbols.elements()) library.add(readSymbol(entry, fileName, library));
 }
 
 }  // namespace rt

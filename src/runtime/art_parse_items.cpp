@@ -123,10 +123,10 @@ void rejectShorthand(const ArtValue& value) {
 
 FrameSpan readFrameSpan(const std::optional<ArtValue>& value, int frameCount) {
     if (!value) return {1, frameCount};
-    const nlohmann::json& json = value->json();
-    if (json.is_number_integer()) return {value->wholeNumber(), value->wholeNumber()};
-    if (!json.is_array() || json.size() != 2) value->fail("expected a frame number or [first, last]");
+    if (value->isWholeNumber()) return {value->wholeNumber(), value->wholeNumber()};
+    if (!value->isArray()) value->fail("expected a frame number or [first, last]");
     std::vector<ArtValue> ends = value->elements();
+    if (ends.size() != 2) value->fail("expected a frame number or [first, last]");
     return {ends[0].wholeNumber(), ends[1].wholeNumber()};
 }
 

@@ -1,113 +1,97 @@
 #include "runtime/json_text.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
 
 namespace rt {
 
 namespace {
 
 using nlohmann::json;
+using Type = JsonNode::Type;
 
-// Builds the document from parser events, like the library's own builder,
-// but notices keys that repeat.
-class DocumentBuilder {
+// Appends a node per parser event; containers get their `next` when they close.
+class TreeBuilder {
 public:
-    bool null() { return place(json()); }
-    bool boolean(bool value) { return place(json(value)); }
-    bool number_integer(json::number_integer_t value) { return place(json(value)); }
-    bool number_unsigned(json::number_unsigned_t value) { return place(json(value)); }
-    bool number_float(json::number_float_t value, const std::string&) { return place(json(value)); }
-    bool string(std::string& value) { return place(json(std::move(value))); }
-    bool binary(json::binary_t& value) { return place(json::binary(std::move(value))); }
+    explicit TreeBuilder(std::vector<JsonNode>& nodes) : nodes_(nodes) {}
 
-    bool start_object(std::size_t) { return open(json::object()); }
-    bool start_array(std::size_t) { return open(json::array()); }
+    bool null() { return leaf(Type::Null); }
+    bool boolean(bool value) {
+        add(Type::Boolean).boolean = value;
+        return true;
+    }
+    bool number_integer(json::number_integer_t value) { return number(Type::Integer, double(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return number(Type::Integer, double(value)); }
+    bool number_float(json::number_float_t value, const std::string&) { return number(Type::Float, value); }
+    bool string(std::string& value) {
+        add(Type::String).text = std::move(value);
+        return true;
+    }
+    bool binary(json::binary_t&) { return leaf(Type::Null); }  // never produced by JSON text
+
+    bool start_object(std::size_t) { return open(Type::Object); }
+    bool start_array(std::size_t) { return open(Type::Array); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
-
     bool key(std::string& name) {
-        if (repeated_.empty() && levels_.back().node->contains(name)) {
-            repeated_ = pathHere();
-            repeated_.push_back(name);
-        }
         key_ = std::move(name);
         return true;
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        error_ = error.what();
+        // Drop the library's "[json.exception.parse_error.101] " prefix.
+        std::string message = error.what();
+        auto start = message.find("] ");
+        error_ = start == std::string::npos ? message : message.substr(start + 2);
         return false;
     }
 
-    JsonText result() { return {std::move(root_), std::move(repeated_)}; }
-    std::string error() const {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        auto start = error_.find("] ");
-        return start == std::string::npos ? error_ : error_.substr(start + 2);
-    }
+    const std::string& error() const { return error_; }
 
 private:
-    struct Level {
-        json* node;
-        std::string key;  // key under which the parent object holds it
-    };
-
-    json* insert(json value) {
-        if (levels_.empty()) {
-            root_ = std::move(value);
-            return &root_;
-        }
-        json& parent = *levels_.back().node;
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
-        }
-        json& slot = parent[key_];
-        slot = std::move(value);
-        return &slot;
+    JsonNode& add(Type type) {
+        std::uint32_t index = std::uint32_t(nodes_.size());
+        JsonNode& node = nodes_.emplace_back();
+        node.type = type;
+        node.next = index + 1;
+        if (!open_.empty() && nodes_[open_.back()].type == Type::Object) node.key = std::move(key_);
+        return node;
     }
 
-    bool place(json value) {
-        insert(std::move(value));
+    bool leaf(Type type) {
+        add(type);
         return true;
     }
 
-    bool open(json container) {
-        bool inObject = !levels_.empty() && levels_.back().node->is_object();
-        std::string keyInParent = inObject ? key_ : std::string();
-        levels_.push_back({insert(std::move(container)), std::move(keyInParent)});
+    bool number(Type type, double value) {
+        add(type).number = value;
+        return true;
+    }
+
+    bool open(Type type) {
+        add(type);
+        open_.push_back(std::uint32_t(nodes_.size() - 1));
         return true;
     }
 
     bool close() {
-        levels_.pop_back();
+        nodes_[open_.back()].next = std::uint32_t(nodes_.size());
+        open_.pop_back();
         return true;
     }
 
-    std::vector<std::string> pathHere() const {
-        std::vector<std::string> path;
-        for (std::size_t i = 1; i < levels_.size(); ++i) {
-            const json& parent = *levels_[i - 1].node;
-            path.push_back(parent.is_array() ? "[" + std::to_string(parent.size() - 1) + "]"
-                                             : levels_[i].key);
-        }
-        return path;
-    }
-
-    json root_;
-    std::vector<Level> levels_;
+    std::vector<JsonNode>& nodes_;
+    std::vector<std::uint32_t> open_;  // containers not yet closed, outermost first
     std::string key_;
-    std::vector<std::string> repeated_;
     std::string error_;
 };
 
 }  // namespace
 
-JsonText readJsonText(std::string_view text) {
-    DocumentBuilder builder;
-    bool ok = json::sax_parse(text, &builder, json::input_format_t::json, true, true);
-    if (!ok) throw JsonSyntaxError(builder.error());
-    return builder.result();
+JsonTree::JsonTree(std::string_view text) {
+    nodes_.reserve(text.size() / 12);
+    TreeBuilder builder(nodes_);
+    if (!json::sax_parse(text, &builder, json::input_format_t::json, true, true))
+        throw JsonSyntaxError(builder.error());
 }
 
 }  // namespace rt
