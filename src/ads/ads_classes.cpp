@@ -1,0 +1,7 @@
+#include "shell/class_binding.h"
+
+namespace game {
+
+void registerAdvertClasses(rt::ClassRegistry&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "shell/class_binding.h"
+
+namespace game {
+
+void registerAudioClasses(rt::ClassRegistry&) {}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Ads: the game root. Ten frames hold every screen; the root owns the
+// screens, the game fields, the state store and the subsystems, whose named
+// operations every other clip calls through it.
+
+#include "ads/adverts.h"
+#include "audio/audio.h"
+#include "clock/play_clock.h"
+#include "inventory/inventory.h"
+#include "platform/services.h"
+#include "runtime/clip.h"
+#include "shell/game_fields.h"
+#include "shell/inspectable.h"
+#include "shell/lifecycle.h"
+#include "state/my_var.h"
+#include "state/save_game.h"
+#include "world/navigation.h"
+
+namespace game {
+
+class Ads : public rt::Clip, public Inspectable {
+public:
+    Ads(const rt::ClipInit& init, platform::Services& services);
+
+    platform::Services& services;
+    MyVar vars;
+    GameFields fields;
+
+    SaveGame save;
+    PlayClock clock;
+    Audio audio;
+    Adverts adverts;
+    Inventory inventory;
+    Navigation navigation;
+    Lifecycle lifecycle;
+
+    // The input lock: both pointer switches of the root off, or on again.
+    void DisabledFunc();
+    void EnabledFunc();
+
+    // Inspectable
+    std::optional<platform::Value> flag(const std::string& name) const override;
+    bool setFlag(const std::string& name, const platform::Value& value) override;
+    std::optional<platform::Value> field(const std::string& name) const override;
+    bool setField(const std::string& name, const platform::Value& value) override;
+    bool give(int itemId) override;
+};
+
+// The game root of the stage a clip lives on.
+Ads& root(const rt::Clip& clip);
+inline MyVar& vars(const rt::Clip& clip) { return root(clip).vars; }
+
+}  // namespace game

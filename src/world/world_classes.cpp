@@ -1,0 +1,7 @@
+#include "shell/class_binding.h"
+
+namespace game {
+
+void registerWorldClasses(rt::ClassRegistry&) {}
+
+}  // namespace game
