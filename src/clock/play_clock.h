@@ -1,5 +1,11 @@
 #pragma once
-// The play clock, the countdown and the score.
+// The play clock, the countdown and the score. Both are 1000 ms intervals of
+// the game root; a tick counts only while a game runs unheld (not paused by
+// the sound panel, not in the background, not offline, not opening the
+// walkthrough video), and the play clock also not during the level-complete
+// advert frames of `nMc`.
+
+#include "runtime/timer_id.h"
 
 namespace game {
 
@@ -7,10 +13,39 @@ class Ads;
 
 class PlayClock {
 public:
+    static constexpr double kTickMs = 1000;
+    static constexpr int kCountdownStart = 480;
+    static constexpr int kPointsPerSecond = 7;
+
     explicit PlayClock(Ads& ads) : ads_(ads) {}
 
+    // First-room set-up: shows min:sec and starts the play clock (one at most).
+    void startPlayClock();
+    // The countdown from 480 with its interval.
+    void initAds();
+    // The countdown's interval, continuing from the current `timeCnt`.
+    void startCountdown();
+
+    void stopPlayClock();
+    void stopCountdown();
+    void stopClocks();
+
+    // One tick of each, as the intervals run them.
+    void gametimer();
+    void timerFun();
+
+    bool playClockRunning() const;
+    bool countdownRunning() const;
+
 private:
+    bool ticksCount() const;
+    bool finalAdvertShowing() const;
+    void showClockText();
+    void showCountdown();
+
     Ads& ads_;
+    rt::TimerId gid_ = 0;
+    rt::TimerId tInt_ = 0;
 };
 
 }  // namespace game

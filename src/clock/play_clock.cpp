@@ -1,0 +1,90 @@
+#include "clock/play_clock.h"
+
+#include <cmath>
+#include <string>
+
+#include "clock/clock_text.h"
+#include "runtime/stage.h"
+#include "shell/ads.h"
+
+namespace game {
+
+void PlayClock::startPlayClock() {
+    showClockText();
+    if (!playClockRunning()) gid_ = ads_.every(kTickMs, [this] { gametimer(); });
+}
+
+void PlayClock::initAds() {
+    ads_.fields.timeCnt = kCountdownStart;
+    startCountdown();
+}
+
+void PlayClock::startCountdown() {
+    if (!countdownRunning()) tInt_ = ads_.every(kTickMs, [this] { timerFun(); });
+}
+
+void PlayClock::stopPlayClock() {
+    ads_.cancel(gid_);
+    gid_ = 0;
+}
+
+void PlayClock::stopCountdown() {
+    ads_.cancel(tInt_);
+    tInt_ = 0;
+}
+
+void PlayClock::stopClocks() {
+    stopPlayClock();
+    stopCountdown();
+}
+
+bool PlayClock::playClockRunning() const { return gid_ != 0 && ads_.stage().timerPending(gid_); }
+
+bool PlayClock::countdownRunning() const { return tInt_ != 0 && ads_.stage().timerPending(tInt_); }
+
+void PlayClock::gametimer() {
+    if (!ticksCount() || finalAdvertShowing()) return;
+    GameFields& f = ads_.fields;
+    ++f.timerunss;
+    f.min = twoDigits(f.timerunss / 60);
+    f.sec = twoDigits(f.timerunss % 60);
+    f.score += kPointsPerSecond;
+    showClockText();
+}
+
+void PlayClock::timerFun() {
+    if (!ticksCount()) return;
+    GameFields& f = ads_.fields;
+    f.timeCnt -= 1;
+    showCountdown();
+    if (f.timeCnt <= 0) {
+        f.timeCnt = kCountdownStart;
+        stopCountdown();
+        startCountdown();
+    }
+}
+
+bool PlayClock::ticksCount() const {
+    const GameFields& f = ads_.fields;
+    const MyVar& v = ads_.vars;
+    return f.gametimeStart && !f.timedeactive && !f.gametimePause && !v.monVal && !v.Hint_clicked;
+}
+
+bool PlayClock::finalAdvertShowing() const {
+    const rt::Clip* sequence = ads_.child("nMc");
+    return sequence && sequence->currentLabel() == "adv";
+}
+
+void PlayClock::showClockText() {
+    rt::Clip* display = ads_.child("tmt");
+    if (!display) return;
+    if (rt::Clip* text = display->child("timer_txt")) text->text = ads_.fields.min + ":" + ads_.fields.sec;
+}
+
+void PlayClock::showCountdown() {
+    rt::Clip* display = ads_.child("tmt");
+    if (!display) return;
+    if (rt::Clip* text = display->child("txt1")) text->text = std::to_string(std::lround(ads_.fields.timeCnt));
+}
+
+}  // namespace game
