@@ -1,21 +1,32 @@
 #include "platform/sdl/shot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <stdexcept>
+
+#include "platform/sdl/software_canvas.h"
+#include "platform/sdl/stage_renderer.h"
 
 namespace desktop {
 
-bool writeStagePng(const rt::Stage&, const std::string& file, std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rt::kStageWidth, rt::kStageHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = SDL_GetError();
+namespace {
+
+// Drawn at twice the size and averaged down, so edges come out smooth.
+constexpr int kShotSamples = 2;
+
+}  // namespace
+
+bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string& error) {
+    auto fonts = findFontFiles(usualFontFolders(), error);
+    if (!fonts) return false;
+    try {
+        SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, kShotSamples);
+        StageRenderer renderer(canvas.renderer(), *fonts);
+        renderer.draw(stage);
+        canvas.resolve();
+        return canvas.savePng(file, error);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
         return false;
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) error = "cannot write " + file + ": " + IMG_GetError();
-    SDL_FreeSurface(surface);
-    return ok;
 }
 
 }  // namespace desktop

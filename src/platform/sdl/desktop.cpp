@@ -1,0 +1,112 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/common/file_store.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/logging_browser.h"
+#include "platform/headless/logging_sound.h"
+#include "platform/headless/switchable_network.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/shot.h"
+#include "platform/sdl/window_icon.h"
+#include "shell/session.h"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTitle = "Six Rooms";
+
+int fail(const std::string& message) {
+    std::cerr << "sixrooms: " << message << "\n";
+    return 2;
+}
+
+int noDisplay(const std::string& why) {
+    return fail("no display to open a window on (" + why + "); without one, run sixrooms --headless --script FILE");
+}
+
+// A store folder of its own for a screenshot, so the player's saved game
+// neither shows in it nor is touched by it; removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "sixrooms-shot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options) {
+    GameWindow view(window, fonts);
+    DesktopServices services(options.assets, options.storeFolder);
+    game::Session session(art, services.services());
+    view.play(session, services);
+    return 0;
+}
+
+}  // namespace
+
+int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
+    std::string error;
+    auto fonts = findFontFiles(usualFontFolders(), error);
+    if (!fonts) return fail(error);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rt::kStageWidth,
+                                          rt::kStageHeight, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        return noDisplay(why);
+    }
+    setWindowIcon(window);
+    int status = 0;
+    try {
+        status = playInWindow(window, *fonts, art, options);
+    } catch (const std::exception& e) {
+        status = fail(e.what());
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std::string& file, double afterMs) {
+    try {
+        std::unique_ptr<ScratchFolder> scratch;
+        if (options.storeFolder.empty()) scratch = std::make_unique<ScratchFolder>();
+        platform::LoggingSound sound;
+        platform::FileStore store(scratch ? scratch->path() : options.storeFolder);
+        platform::SwitchableNetwork network;
+        platform::LoggingBrowser browser;
+        platform::NoAdClient ads;
+        platform::HeadlessDevice device;
+        platform::Services services{&sound, &store, &network, &browser, &ads, &device, platform::Settings::fromBuild()};
+        game::Session session(art, services);
+        session.start();
+        session.stage().advanceTo(afterMs);
+        std::string error;
+        if (!writeStagePng(session.stage(), file, error)) return fail(error);
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}
+
+}  // namespace desktop

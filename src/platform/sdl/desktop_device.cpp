@@ -1,0 +1,24 @@
+#include "platform/sdl/desktop_device.h"
+
+#include <SDL.h>
+
+namespace desktop {
+
+void DesktopDevice::keepAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (!sink_) return;
+    if (active) sink_->activated();
+    else sink_->deactivated();
+}
+
+void DesktopDevice::keyPressed(platform::Key key) {
+    if (sink_) sink_->keyPressed(key);
+}
+
+}  // namespace desktop

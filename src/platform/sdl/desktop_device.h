@@ -1,0 +1,29 @@
+#pragma once
+// The device on the desktop: the window loop asks it whether to go on, and
+// hands it focus changes and keys to pass to the game.
+
+#include "platform/services.h"
+
+namespace desktop {
+
+class DesktopDevice final : public platform::DeviceService {
+public:
+    void endProgram() override { ended_ = true; }
+    bool ended() const override { return ended_; }
+    // Keeps the screen saver off while on.
+    void keepAwake(bool on) override;
+    void setEventSink(platform::DeviceEvents* sink) override { sink_ = sink; }
+
+    // Tells the game when the program gains or loses the player's attention;
+    // a repeat of the current state is not passed on.
+    void setActive(bool active);
+    bool active() const { return active_; }
+    void keyPressed(platform::Key key);
+
+private:
+    bool ended_ = false;
+    bool active_ = true;
+    platform::DeviceEvents* sink_ = nullptr;
+};
+
+}  // namespace desktop

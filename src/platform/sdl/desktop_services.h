@@ -1,0 +1,33 @@
+#pragma once
+// The services the game gets on the desktop, owned together: SDL sound, the
+// file store, the system's network, the browser, no adverts, the device.
+
+#include <filesystem>
+
+#include "platform/common/file_store.h"
+#include "platform/common/network_linux.h"
+#include "platform/sdl/desktop_device.h"
+#include "platform/sdl/sdl_browser.h"
+#include "platform/sdl/sdl_sound.h"
+
+namespace desktop {
+
+class DesktopServices {
+public:
+    DesktopServices(const std::filesystem::path& assets, const std::filesystem::path& storeFolder);
+
+    platform::Services& services() { return services_; }
+    DesktopDevice& device() { return device_; }
+    platform::SystemNetwork& network() { return network_; }
+
+private:
+    platform::SdlSound sound_;
+    platform::FileStore store_;
+    platform::SystemNetwork network_;
+    platform::SdlBrowser browser_;
+    platform::NoAdClient ads_;
+    DesktopDevice device_;
+    platform::Services services_;
+};
+
+}  // namespace desktop

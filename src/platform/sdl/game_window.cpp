@@ -1,0 +1,111 @@
+#include "platform/sdl/game_window.h"
+
+#include <stdexcept>
+
+#include "platform/sdl/key_map.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr double kFallbackFrameMs = 1000.0 / 60;  // without vertical sync
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+double elapsedMs(Uint64 since) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - since) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SDL_Point windowSize(SDL_Window* window) {
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), renderer_(makeRenderer(window)) {
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    try {
+        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts);
+    } catch (...) {
+        SDL_DestroyRenderer(renderer_);
+        throw;
+    }
+}
+
+GameWindow::~GameWindow() {
+    drawing_.reset();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void GameWindow::play(game::Session& session, DesktopServices& services) {
+    rt::Stage& stage = session.stage();
+    PointerInput pointer(stage);
+    session.start();
+    Uint64 start = SDL_GetPerformanceCounter();
+    while (!services.device().ended()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event, pointer, services);
+        services.network().poll();
+        stage.advanceTo(elapsedMs(start));
+        cursor_.update(stage);
+        present(stage);
+        waitForNextFrame(frameStart);
+    }
+}
+
+void GameWindow::present(const rt::Stage& stage) {
+    drawing_->draw(stage);
+    SDL_RenderPresent(renderer_);
+}
+
+void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services) {
+    DesktopDevice& device = services.device();
+    if (pointer.handle(event, windowSize(window_))) return;
+    switch (event.type) {
+        case SDL_QUIT: device.endProgram(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window, device); break;
+        case SDL_KEYDOWN: handleKey(event.key, device); break;
+        case SDL_APP_WILLENTERBACKGROUND: device.setActive(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: device.setActive(true); break;
+        default: break;
+    }
+}
+
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& device) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: device.setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: device.setActive(false); break;
+        default: break;
+    }
+}
+
+void GameWindow::handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device) {
+    if (key.repeat) return;
+    KeyMeaning meaning = meaningOf(key.keysym);
+    if (meaning.toggleFullScreen) toggleFullScreen();
+    else device.keyPressed(meaning.key);
+}
+
+void GameWindow::toggleFullScreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::waitForNextFrame(Uint64 frameStart) const {
+    if (vsync_) return;
+    double left = kFallbackFrameMs - elapsedMs(frameStart);
+    if (left > 1) SDL_Delay(static_cast<Uint32>(left));
+}
+
+}  // namespace desktop

@@ -1,0 +1,143 @@
+#include "platform/sdl/mesh_emit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+// The software rasteriser places vertices to half a pixel, so a soft edge
+// needs more than a pixel to ramp smoothly: it starts inside the outline and
+// fades out beyond it.
+constexpr float kFeatherIn = 0.5f;  // pixels
+constexpr float kFeatherOut = 0.5f;
+constexpr float kFeather = kFeatherIn + kFeatherOut;
+constexpr float kMiterLimit = 3.f;
+
+struct Vec {
+    float x = 0, y = 0;
+};
+
+Vec minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+
+Vec unit(Vec v) {
+    float len = std::sqrt(v.x * v.x + v.y * v.y);
+    return len > 0 ? Vec{v.x / len, v.y / len} : Vec{0, 0};
+}
+
+SDL_FPoint along(SDL_FPoint p, Vec v, float d) { return {p.x + v.x * d, p.y + v.y * d}; }
+
+SDL_FPoint toPoint(const rt::Matrix& m, rt::Point p) {
+    rt::Point q = m.apply(p);
+    return {q.x, q.y};
+}
+
+// Left-hand normal of the edge a->b.
+Vec edgeNormal(SDL_FPoint a, SDL_FPoint b) {
+    Vec e = unit(minus(b, a));
+    return {e.y, -e.x};
+}
+
+// The offset direction at a corner between two edges, scaled so the offset
+// lines stay `1` away from both edges (mitred, within the limit).
+Vec miter(Vec before, Vec after) {
+    Vec n = unit({before.x + after.x, before.y + after.y});
+    if (n.x == 0 && n.y == 0) return after;
+    float cosine = n.x * after.x + n.y * after.y;
+    float scale = std::min(1.f / std::max(cosine, 1e-3f), kMiterLimit);
+    return {n.x * scale, n.y * scale};
+}
+
+std::vector<Vec> cornerNormals(const std::vector<SDL_FPoint>& pts, bool closed) {
+    std::size_t n = pts.size();
+    std::vector<Vec> edges(closed ? n : n - 1);
+    for (std::size_t i = 0; i < edges.size(); ++i) edges[i] = edgeNormal(pts[i], pts[(i + 1) % n]);
+    std::vector<Vec> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!closed && i == 0) out[i] = edges.front();
+        else if (!closed && i == n - 1) out[i] = edges.back();
+        else out[i] = miter(edges[(i + edges.size() - 1) % edges.size()], edges[i % edges.size()]);
+    }
+    return out;
+}
+
+float signedArea(const std::vector<SDL_FPoint>& pts) {
+    float area = 0;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
+    return area;
+}
+
+void emitTriangles(const Mesh& mesh, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+    if (mesh.indices.empty()) return;
+    int first = -1;
+    for (const MeshVertex& v : mesh.vertices) {
+        int at = out.vertex(toPoint(m, v.p), paint.apply(v.c));
+        if (first < 0) first = at;
+    }
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        out.triangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
+}
+
+void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+    if (edge.size() < 3) return;
+    std::vector<SDL_FPoint> pts;
+    for (const MeshVertex& v : edge) pts.push_back(toPoint(m, v.p));
+    // The edge normals point outwards on an outline wound clockwise on screen.
+    float outwards = signedArea(pts) > 0 ? 1.f : -1.f;
+    std::vector<Vec> normals = cornerNormals(pts, true);
+    std::size_t n = pts.size();
+    std::vector<int> inner(n), outer(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        inner[i] = out.vertex(along(pts[i], normals[i], -kFeatherIn * outwards), paint.apply(edge[i].c));
+        outer[i] = out.vertex(along(pts[i], normals[i], kFeatherOut * outwards), paint.clear(edge[i].c));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        out.quad(inner[i], outer[i], outer[j], inner[j]);
+    }
+}
+
+// Square caps: an open stroke reaches half its width past each end.
+void extendEnds(std::vector<SDL_FPoint>& pts, float half) {
+    Vec start = unit(minus(pts[0], pts[1]));
+    Vec end = unit(minus(pts.back(), pts[pts.size() - 2]));
+    pts.front() = along(pts.front(), start, half);
+    pts.back() = along(pts.back(), end, half);
+}
+
+void emitStroke(const StrokePath& stroke, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+    std::vector<SDL_FPoint> pts;
+    for (rt::Point p : stroke.points) pts.push_back(toPoint(m, p));
+    if (pts.size() < 2) return;
+    float width = stroke.width * m.scale();
+    // Thinner than a pixel: a pixel-wide line, fainter by as much.
+    float faint = std::min(width, 1.f);
+    float core = std::max(width - kFeather, 0.f) / 2;
+    if (!stroke.closed) extendEnds(pts, width / 2);
+    std::vector<Vec> normals = cornerNormals(pts, stroke.closed);
+    SDL_Color solid = paint.times(faint).apply(stroke.color), clear = paint.clear(stroke.color);
+    const float offsets[4] = {-(core + kFeather), -core, core, core + kFeather};
+    std::size_t n = pts.size();
+    std::vector<int> rows(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 4; ++k) {
+            int at = out.vertex(along(pts[i], normals[i], offsets[k]), k == 0 || k == 3 ? clear : solid);
+            if (k == 0) rows[i] = at;
+        }
+    std::size_t segments = stroke.closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        int a = rows[i], b = rows[(i + 1) % n];
+        for (int k = 0; k < 3; ++k) out.quad(a + k, b + k, b + k + 1, a + k + 1);
+    }
+}
+
+}  // namespace
+
+void emitMesh(const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
+    emitTriangles(mesh, toScreen, paint, out);
+    for (const Contour& edge : mesh.edges) emitFeather(edge, toScreen, paint, out);
+    if (mesh.stroke) emitStroke(*mesh.stroke, toScreen, paint, out);
+}
+
+}  // namespace desktop

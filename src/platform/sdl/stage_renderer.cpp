@@ -1,0 +1,137 @@
+#include "platform/sdl/stage_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/mesh_emit.h"
+#include "runtime/hit_test.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+rt::Matrix shifted(const rt::Matrix& m, float dx, float dy) {
+    rt::Matrix out = m;
+    out.tx += dx;
+    out.ty += dy;
+    return out;
+}
+
+// Detail levels step by a factor of sqrt 2 in drawn size.
+int detailLevel(float scale) {
+    return std::clamp(static_cast<int>(std::lround(2 * std::log2(std::max(scale, 1e-3f)))), -12, 12);
+}
+
+float detailOf(int level) { return std::exp2(static_cast<float>(level) / 2); }
+
+// Screen pixels per unit of the clip's parent, across and down: filter sizes
+// are given there and do not grow with the clip's own scale.
+std::pair<float, float> parentScale(const rt::Clip& clip, const rt::Matrix& m) {
+    return {std::sqrt(m.a * m.a + m.b * m.b) / std::max(std::fabs(clip.scaleX), 1e-3f),
+            std::sqrt(m.c * m.c + m.d * m.d) / std::max(std::fabs(clip.scaleY), 1e-3f)};
+}
+
+rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0, 0, 0, 255}; }
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+
+void StageRenderer::draw(const rt::Stage& stage) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    rt::Matrix stretch{static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
+    drawTree(stage.root(), stretch);
+    finish();
+    text_.endFrame();
+}
+
+void StageRenderer::drawTree(const rt::Clip& clip, const rt::Matrix& toScreen, const Paint& paint) {
+    drawClip(clip, toScreen, paint);
+}
+
+void StageRenderer::finish() { batch_.flush(renderer_); }
+
+void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0) return;
+    rt::Matrix m = parent * rt::localMatrix(clip);
+    Paint paint = inherited.times(clip.alpha);
+    const rt::Filter* blur = nullptr;
+    for (const rt::Filter& f : clip.filters) {
+        if (f.kind == rt::Filter::Kind::Glow) drawGlow(clip, f, m, paint);
+        else blur = &f;
+    }
+    if (blur) drawBlurred(clip, *blur, m, paint);
+    else drawContent(clip, m, paint);
+    if (clip.brightness > 0) drawContent(clip, m, paint.tinted({255, 255, 255, 255}, std::min(clip.brightness, 1.f)));
+}
+
+void StageRenderer::drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    drawOwn(clip, m, paint);
+    for (const auto& child : clip.children()) drawClip(*child, m, paint);
+}
+
+void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    if (const rt::TextFieldDef* f = clip.textDef()) {
+        drawText({clip.text, f->x, f->y, f->w, f->h, f->fontSize, f->bold, f->align, f->color}, m, paint);
+        return;
+    }
+    if (!clip.symbol()) return;
+    float scale = m.scale();
+    for (const rt::Shape& s : clip.symbol()->shapes) {
+        if (!s.frames.contains(clip.currentFrame())) continue;
+        if (s.kind == rt::ShapeKind::Text)
+            drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
+        else
+            emitMesh(meshOf(s, scale), m, paint, batch_);
+    }
+}
+
+void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {
+    batch_.flush(renderer_);  // keep the order: what was gathered lies below the text
+    text_.draw(block, m, paint);
+}
+
+// A soft outline: the clip drawn in the glow colour, faint, at rings of
+// offsets around its place, below the clip itself.
+void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint) {
+    float pass = std::min(1.f, 0.15f * std::max(glow.strength, 0.f));
+    Paint faint = paint.tinted(glow.color, pass);
+    auto [sx, sy] = parentScale(clip, m);
+    for (float ring : {0.35f, 0.7f}) {
+        for (int k = 0; k < 8; ++k) {
+            float a = kPi / 4 * static_cast<float>(k);
+            rt::Matrix at = shifted(m, std::cos(a) * glow.blurX * ring * sx, std::sin(a) * glow.blurY * ring * sy);
+            drawContent(clip, at, faint);
+        }
+    }
+}
+
+// Nine copies spread over the blur's size, each drawn at the alpha that keeps
+// the running result their average.
+void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint) {
+    auto [sx, sy] = parentScale(clip, m);
+    float dx = blur.blurX / 3 * sx, dy = blur.blurY / 3 * sy;
+    int drawn = 0;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            ++drawn;
+            drawContent(clip, shifted(m, dx * static_cast<float>(i), dy * static_cast<float>(j)),
+                        paint.times(1.f / static_cast<float>(drawn)));
+        }
+}
+
+const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {
+    int level = detailLevel(scale);
+    auto [it, added] = meshes_.try_emplace({&shape, level});
+    if (added) it->second = buildMesh(shape, detailOf(level));
+    return it->second;
+}
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+#pragma once
+// Draws the display tree into an SDL_Renderer: a window's, or a software one
+// on a surface for screenshots. The stage is stretched to the whole output.
+
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/mesh.h"
+#include "platform/sdl/paint.h"
+#include "platform/sdl/text_painter.h"
+#include "runtime/clip.h"
+#include "runtime/filter.h"
+#include "runtime/geometry.h"
+#include "runtime/stage.h"
+
+namespace desktop {
+
+class StageRenderer {
+public:
+    // Throws std::runtime_error when the fonts cannot be opened.
+    StageRenderer(SDL_Renderer* renderer, FontFiles fonts);
+
+    // Clears the output to white and draws the stage onto all of it.
+    void draw(const rt::Stage& stage);
+    // Draws one clip's tree with `toScreen` as its parent's transform.
+    void drawTree(const rt::Clip& clip, const rt::Matrix& toScreen, const Paint& paint = {});
+    // Sends what is gathered to the renderer; call before presenting or reading pixels.
+    void finish();
+
+private:
+    // Which mesh of a shape suits drawing at a given size: shapes are cut
+    // finer when drawn larger.
+    using MeshKey = std::pair<const rt::Shape*, int>;
+
+    void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
+    void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    void drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint);
+    void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
+    void drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint);
+    const Mesh& meshOf(const rt::Shape& shape, float scale);
+
+    SDL_Renderer* renderer_;
+    TextPainter text_;
+    DrawList batch_;
+    std::map<MeshKey, Mesh> meshes_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,122 @@
+#include "platform/sdl/text_painter.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+constexpr float kGutter = 2;               // space between a text box's edge and its text
+constexpr std::uint64_t kKeepFrames = 180;  // frames an unused texture survives
+
+int ttfAlign(rt::TextAlign align) {
+    switch (align) {
+        case rt::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case rt::TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case rt::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+float alignedLeft(const TextBlock& b, float width) {
+    switch (b.align) {
+        case rt::TextAlign::Left: return b.x + kGutter;
+        case rt::TextAlign::Center: return b.x + (b.w - width) / 2;
+        case rt::TextAlign::Right: return b.x + b.w - kGutter - width;
+    }
+    return b.x;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    font(16, false);
+    font(16, true);
+}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixels, bool bold) {
+    auto& slot = fonts_[{pixels, bold}];
+    if (!slot) {
+        const std::filesystem::path& file = bold ? files_.bold : files_.regular;
+        slot = TTF_OpenFont(file.c_str(), pixels);
+        if (!slot) throw std::runtime_error("cannot open font " + file.string() + ": " + TTF_GetError());
+    }
+    return slot;
+}
+
+// Text breaks into lines at newlines, and at the box's width when the box is
+// tall enough for two lines; a one-line box keeps its text on one line.
+int TextPainter::wrapWidth(const TextBlock& block, TTF_Font* f, float pixelScale) const {
+    bool multiline = block.text.find('\n') != std::string::npos ||
+                     block.h * pixelScale >= 2.f * static_cast<float>(TTF_FontLineSkip(f));
+    if (!multiline) return 0;
+    return std::max(1, static_cast<int>(std::lround((block.w - 2 * kGutter) * pixelScale)));
+}
+
+const TextPainter::Rendered* TextPainter::rendered(const Key& key) {
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        const auto& [text, pixels, bold, wrap, align] = key;
+        TTF_Font* f = font(pixels, bold);
+        TTF_SetFontWrappedAlign(f, align);
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap))
+                                        : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+        if (!surface) return nullptr;
+        Rendered entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, 0};
+        SDL_FreeSurface(surface);
+        if (!entry.texture) return nullptr;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        found = textures_.emplace(key, entry).first;
+    }
+    found->second.lastUsed = frame_;
+    return &found->second;
+}
+
+void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {
+    if (block.text.empty()) return;
+    float pixelScale = std::sqrt(m.c * m.c + m.d * m.d);  // screen pixels per local unit, upwards
+    int pixels = static_cast<int>(std::lround(block.size * pixelScale));
+    if (pixels < 1) return;
+    TTF_Font* f = font(pixels, block.bold);
+    int wrap = wrapWidth(block, f, pixelScale);
+    const Rendered* r = rendered({block.text, pixels, block.bold, wrap, ttfAlign(block.align)});
+    if (!r) return;
+    float w = static_cast<float>(r->w) / pixelScale, h = static_cast<float>(r->h) / pixelScale;
+    float left = alignedLeft(block, w), top = block.y + kGutter;
+    SDL_Color color = paint.apply(block.color);
+    const rt::Point corners[4] = {{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    int first = 0;
+    for (int i = 0; i < 4; ++i) {
+        rt::Point p = m.apply(corners[i]);
+        int at = quad_.vertex({p.x, p.y}, color, uv[i]);
+        if (i == 0) first = at;
+    }
+    quad_.quad(first, first + 1, first + 2, first + 3);
+    quad_.flush(renderer_, r->texture);
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace desktop

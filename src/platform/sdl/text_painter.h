@@ -1,0 +1,66 @@
+#pragma once
+// Draws text with SDL2_ttf: each distinct text is rendered once, in white,
+// into a texture, and drawn as a quad through the clip's transform with the
+// wanted colour as its vertex colour. Textures not drawn for a while are freed.
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/font_files.h"
+#include "platform/sdl/paint.h"
+#include "runtime/geometry.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace desktop {
+
+// A text in its box, as a static text shape or a text field gives it.
+struct TextBlock {
+    const std::string& text;
+    float x, y, w, h;
+    float size;
+    bool bold;
+    rt::TextAlign align;
+    rt::Color color;
+};
+
+class TextPainter {
+public:
+    // Throws std::runtime_error when SDL_ttf cannot start or a font cannot be opened.
+    TextPainter(SDL_Renderer* renderer, FontFiles fonts);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    void draw(const TextBlock& block, const rt::Matrix& toScreen, const Paint& paint);
+    // Call once per drawn frame; frees textures unused for a few seconds.
+    void endFrame();
+    std::size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    // text, pixel size, bold, wrap width in pixels (0: one line), alignment
+    using Key = std::tuple<std::string, int, bool, int, int>;
+
+    TTF_Font* font(int pixels, bool bold);
+    int wrapWidth(const TextBlock& block, TTF_Font* font, float pixelScale) const;
+    const Rendered* rendered(const Key& key);
+
+    SDL_Renderer* renderer_;
+    FontFiles files_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<Key, Rendered> textures_;
+    DrawList quad_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,73 @@
+#include "platform/sdl/triangulate.h"
+
+#include <numeric>
+
+namespace desktop {
+
+namespace {
+
+float cross(rt::Point o, rt::Point a, rt::Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+float signedArea(const std::vector<rt::Point>& pts) {
+    float area = 0;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+        area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
+    return area / 2;
+}
+
+bool isConvex(const std::vector<rt::Point>& pts, float winding) {
+    std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (cross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n]) * winding < 0) return false;
+    return true;
+}
+
+bool inTriangle(rt::Point p, rt::Point a, rt::Point b, rt::Point c, float winding) {
+    return cross(a, b, p) * winding >= 0 && cross(b, c, p) * winding >= 0 && cross(c, a, p) * winding >= 0;
+}
+
+std::vector<int> fan(std::size_t n) {
+    std::vector<int> out;
+    for (std::size_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    return out;
+}
+
+bool isEar(const std::vector<rt::Point>& pts, const std::vector<int>& ring, std::size_t i, float winding) {
+    std::size_t n = ring.size();
+    int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
+    if (cross(pts[a], pts[b], pts[c]) * winding <= 0) return false;
+    for (int k : ring) {
+        if (k == a || k == b || k == c) continue;
+        if (inTriangle(pts[k], pts[a], pts[b], pts[c], winding)) return false;
+    }
+    return true;
+}
+
+std::vector<int> earClip(const std::vector<rt::Point>& pts, float winding) {
+    std::vector<int> ring(pts.size());
+    std::iota(ring.begin(), ring.end(), 0);
+    std::vector<int> out;
+    while (ring.size() > 3) {
+        std::size_t n = ring.size(), ear = n;
+        for (std::size_t i = 0; i < n && ear == n; ++i)
+            if (isEar(pts, ring, i, winding)) ear = i;
+        if (ear == n) ear = 0;  // self-touching outline: cut anyway rather than stop
+        out.insert(out.end(), {ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]});
+        ring.erase(ring.begin() + static_cast<long>(ear));
+    }
+    out.insert(out.end(), ring.begin(), ring.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> triangulate(const std::vector<rt::Point>& polygon) {
+    if (polygon.size() < 3) return {};
+    float area = signedArea(polygon);
+    if (area == 0) return {};
+    float winding = area > 0 ? 1.f : -1.f;
+    if (isConvex(polygon, winding)) return fan(polygon.size());
+    return earClip(polygon, winding);
+}
+
+}  // namespace desktop

@@ -1,0 +1,14 @@
+#pragma once
+// Splits a simple polygon into triangles.
+
+#include <vector>
+
+#include "runtime/art_model.h"
+
+namespace desktop {
+
+// Indices into `polygon`, three per triangle. Convex polygons become a fan;
+// others are cut ear by ear. Either winding is accepted.
+std::vector<int> triangulate(const std::vector<rt::Point>& polygon);
+
+}  // namespace desktop

@@ -1,0 +1,11 @@
+#pragma once
+// The window's icon, drawn in code: a door in a little house.
+
+#include <SDL.h>
+
+namespace desktop {
+
+// Sets the icon on `window`; leaves the system's icon if it cannot be drawn.
+void setWindowIcon(SDL_Window* window);
+
+}  // namespace desktop
