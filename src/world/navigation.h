@@ -1,5 +1,5 @@
 #pragma once
-// The room frames and the arrows between the rooms.
+// The room frames of the root and the arrows between the rooms.
 
 namespace game {
 
@@ -9,8 +9,31 @@ class Navigation {
 public:
     explicit Navigation(Ads& ads) : ads_(ads) {}
 
+    // The action of room frames 4..9: arrows, the last room shown, the
+    // first-room set-up.
+    void roomFrame(int frame);
+    // The navigation share of the first-room set-up: the four arrows answer
+    // presses.
+    void armArrowsOnce();
+
+    // Arrow handlers: sound, selection cleared, then at most one move.
+    void Right_btnFun();
+    void Left_btnFun();
+    void Up_btnFun();
+    void Down_btnFun();
+
 private:
+    enum class Arrow { Left, Right, Up, Down };
+
+    void showArrows(int frame);
+    void armClicks(int frame);
+    void onPress(Arrow arrow);
+    void onClick(Arrow arrow);
+    void run(Arrow arrow);
+
     Ads& ads_;
+    // Set by an arrow's press: the click that ends the same tap is spent.
+    bool pressSpent_ = false;
 };
 
 }  // namespace game
