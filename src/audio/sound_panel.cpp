@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kOn = 1;
 constexpr int kOff = 2;
+constexpr int kClosedOnce = 2;
 
 int lookOf(bool muted) { return muted ? kOff : kOn; }
 
@@ -16,22 +17,22 @@ int lookOf(bool muted) { return muted ? kOff : kOn; }
 SoundPanel::SoundPanel(const rt::ClipInit& init) : Clip(init) {
     frameAction(1, [this] {
         stop();
-        armButtons();
-        showChoices();
+        armClick("bg_snd", "bg_fun", &SoundPanel::bg_fun);
+        armClick("e_snd", "e_fun", &SoundPanel::e_fun);
+        armClick("cls", "cls_fun", &SoundPanel::cls_fun);
+        const GameFields& f = root(*this).fields;
+        show("bg_snd", lookOf(f.bg_mut));
+        show("e_snd", lookOf(f.ef_mut));
     });
 }
 
-void SoundPanel::armButtons() {
-    using rt::PointerEvent;
-    child("bg_snd")->arm(PointerEvent::Click, "bg_fun", [this](const rt::PointerInfo&) { bg_fun(); });
-    child("e_snd")->arm(PointerEvent::Click, "e_fun", [this](const rt::PointerInfo&) { e_fun(); });
-    child("cls")->arm(PointerEvent::Click, "cls_fun", [this](const rt::PointerInfo&) { cls_fun(); });
+void SoundPanel::armClick(const char* part, const char* handlerName, Handler handler) {
+    if (rt::Clip* button = child(part))
+        button->arm(rt::PointerEvent::Click, handlerName, [this, handler](const rt::PointerInfo&) { (this->*handler)(); });
 }
 
-void SoundPanel::showChoices() {
-    const GameFields& f = root(*this).fields;
-    child("bg_snd")->gotoAndStop(lookOf(f.bg_mut));
-    child("e_snd")->gotoAndStop(lookOf(f.ef_mut));
+void SoundPanel::show(const char* part, int frame) {
+    if (rt::Clip* c = child(part)) c->gotoAndStop(frame);
 }
 
 void SoundPanel::bg_fun() {
@@ -43,17 +44,17 @@ void SoundPanel::bg_fun() {
     }
     game.fields.bg_mut = true;
     game.audio.stopAll();
-    child("bg_snd")->gotoAndStop(kOff);
+    show("bg_snd", kOff);
 }
 
 void SoundPanel::e_fun() {
     GameFields& f = root(*this).fields;
     f.ef_mut = !f.ef_mut;
-    child("e_snd")->gotoAndStop(lookOf(f.ef_mut));
+    show("e_snd", lookOf(f.ef_mut));
 }
 
 void SoundPanel::cls_fun() {
-    child("cls")->gotoAndStop(2);
+    show("cls", kClosedOnce);
     root(*this).audio.closePanel();
 }
 

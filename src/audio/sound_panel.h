@@ -12,8 +12,10 @@ public:
     explicit SoundPanel(const rt::ClipInit& init);
 
 private:
-    void armButtons();
-    void showChoices();
+    using Handler = void (SoundPanel::*)();
+
+    void armClick(const char* part, const char* handlerName, Handler handler);
+    void show(const char* part, int frame);
     void bg_fun();
     void e_fun();
     void cls_fun();
