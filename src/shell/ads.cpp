@@ -3,6 +3,12 @@
 #include "runtime/stage.h"
 
 namespace game {
+namespace {
+
+constexpr rt::PointerEvent kPress = rt::PointerEvent::Press;
+constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
+
+}  // namespace
 
 Ads::Ads(const rt::ClipInit& init, platform::Services& s)
     : Clip(init),
@@ -13,11 +19,175 @@ Ads::Ads(const rt::ClipInit& init, platform::Services& s)
       adverts(*this),
       inventory(*this),
       navigation(*this),
-      lifecycle(*this) {}
+      lifecycle(*this) {
+    frameAction(1, [this] { startUp(); });
+    frameAction(2, [this] { menuPage(); });
+    frameAction(3, [this] { instructionsPage(); });
+    for (int frame = kFirstRoomFrame; frame <= kLastRoomFrame; ++frame)
+        frameAction(frame, [this, frame] { roomFrame(frame); });
+    frameAction(10, [this] { finalPage(); });
+}
 
 void Ads::DisabledFunc() { mouseEnabled = mouseChildren = false; }
 
 void Ads::EnabledFunc() { mouseEnabled = mouseChildren = true; }
+
+// Frame 1: connectivity, the start values of the game fields, the device's
+// lifecycle events. The loader clip on this frame then runs by itself.
+void Ads::startUp() {
+    fields.hasWifi = fields.hasMobile = false;
+    if (rt::Clip* notice = child("popUp")) notice->visible = false;
+    adverts.isConnectionOn();
+    if (services.network) services.network->onChange([this] { adverts.isConnectionOn(); });
+    stop();
+    const bool wifi = fields.hasWifi, mobile = fields.hasMobile;
+    fields = GameFields{};
+    fields.hasWifi = wifi;
+    fields.hasMobile = mobile;
+    if (services.device) services.device->setEventSink(&lifecycle);
+}
+
+void Ads::armRateButton() {
+    if (rt::Clip* rate = child("rateBtn")) rate->arm(kPress, "rateBoxFun", [this](const rt::PointerInfo&) { rateBoxFun(); });
+}
+
+// Frame 2, the menu.
+void Ads::menuPage() {
+    stop();
+    armRateButton();
+    rt::Clip* play = child("play_btn");
+    if (play) play->buttonMode = true;
+    fields.LoaderAdShow = false;
+    adverts.disposeInterstitial();
+    adverts.preloadInterstitialAd();
+    vars.onLoaderStart = true;
+    if (play) play->on(kPress, "playNow1", [this](const rt::PointerInfo&) { playNow1(); });
+    offerContinue();
+}
+
+// The continue button: inactive look without a handler for an empty
+// record, active look with loadbtn_fun for a record naming a room.
+void Ads::offerContinue() {
+    rt::Clip* button = child("loadbtn");
+    if (!button) return;
+    if (save.so().storedSize() == 0) {
+        button->gotoAndStop(1);
+        return;
+    }
+    if (!save.offersContinue()) return;
+    button->visible = true;
+    button->gotoAndStop(2);
+    button->arm(kClick, "loadbtn_fun", [this](const rt::PointerInfo&) { save.loadbtn_fun(); });
+}
+
+void Ads::playNow1() {
+    audio.playSound("button");
+    if (rt::Clip* play = child("play_btn")) play->disarm(kPress, "playNow1");
+    save.erase();
+    gotoAndStop("instrcutionpage");
+}
+
+// Frame 3, the instructions: next answers only after a short pause.
+void Ads::instructionsPage() {
+    stop();
+    armRateButton();
+    after(kNextDelayMs, [this] { ttd(); });
+}
+
+void Ads::ttd() {
+    if (rt::Clip* next = child("next_btn")) next->arm(kPress, "nxtpage", [this](const rt::PointerInfo&) { nxtpage(); });
+}
+
+void Ads::nxtpage() {
+    audio.playSound("button");
+    vars.monopen = true;
+    rt::Clip* next = child("next_btn");
+    if (next) next->off(kPress, "nxtpage");
+    fields.timeCnt = 0;
+    fields.gametimeStart = true;
+    adverts.AdRecallFun();
+    if (next) next->buttonMode = false;
+    vars.bgf = 2;
+    clock.initAds();
+    adverts.showSmartBanner();
+    gotoAndStop("main");
+}
+
+// Frames 4..9, the rooms: arrows, the room noted for the saved game, the
+// first-room set-up.
+void Ads::roomFrame(int frame) { navigation.roomFrame(frame); }
+
+void Ads::coomonfunscalls() {
+    if (fields.once) return;
+    fields.once = true;
+    audio.startMusic();
+    armSharedControls();
+    clock.startPlayClock();
+    if (rt::Clip* prompt = child("watch_vid")) prompt->visible = false;
+}
+
+// The controls every room shares: arrows, the bar, the sound button.
+void Ads::armSharedControls() {
+    navigation.armArrowsOnce();
+    if (rt::Clip* bar = child("pannals")) {
+        bar->buttonMode = true;
+        bar->tabEnabled = false;
+    }
+    if (rt::Clip* panel = child("panel"))
+        if (rt::Clip* close = panel->child("btn")) close->tabEnabled = false;
+    audio.armMuteButton();
+    vars.HitClip = false;
+}
+
+void Ads::AdEndFun() {
+    if (!fields.FinalAdShow) return;
+    fields.FinalAdShow = false;
+    gotoAndStop("finalpages");
+}
+
+// Frame 10, level complete: everything stops and the score shows.
+void Ads::finalPage() {
+    stop();
+    armRateButton();
+    audio.stopAll();
+    EnabledFunc();
+    fields.gametimeStart = false;
+    fields.LevelCompletbg = true;
+    fields.timeCnt = PlayClock::kCountdownStart;
+    adverts.destroyAd();
+    clock.stopClocks();
+    if (rt::Clip* total = child("total_txt")) total->text = std::to_string(fields.score);
+    if (rt::Clip* again = child("again_btn")) {
+        again->tabEnabled = false;
+        again->arm(kPress, "playNow", [this](const rt::PointerInfo&) { playNow(); });
+    }
+}
+
+void Ads::playNow() {
+    audio.playSound("button");
+    clock.stopCountdown();
+    resetvaribl();
+    vars.reset_fun();
+    save.erase();
+    fields.gametimeStart = false;
+    adverts.destroyAd();
+    gotoAndStop("playpage");
+}
+
+void Ads::resetvaribl() {
+    const GameFields start;
+    fields.backArray = start.backArray;
+    fields.array = start.array;
+    fields.puzzlearry = start.puzzlearry;
+    fields.arr = start.arr;
+    fields.dummyarry = start.dummyarry;
+    fields.clueArr = start.clueArr;
+    fields.objectTaken = fields.timerunss = fields.score = fields.ans = 0;
+    fields.gesec = fields.sub = fields.mm = 0;
+    fields.min = fields.sec = "0";
+    fields.once = fields.mutStart = fields.bg_mut = fields.ef_mut = false;
+    fields.total = start.total;
+}
 
 std::optional<platform::Value> Ads::flag(const std::string& name) const { return vars.get(name); }
 
@@ -27,7 +197,10 @@ std::optional<platform::Value> Ads::field(const std::string& name) const { retur
 
 bool Ads::setField(const std::string& name, const platform::Value& value) { return fields.set(name, value); }
 
-bool Ads::give(int) { return false; }
+bool Ads::give(int itemId) {
+    (void)itemId;
+    return false;
+}
 
 Ads& root(const rt::Clip& clip) { return static_cast<Ads&>(clip.stage().root()); }
 

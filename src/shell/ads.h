@@ -20,6 +20,10 @@ namespace game {
 
 class Ads : public rt::Clip, public Inspectable {
 public:
+    static constexpr int kFirstRoomFrame = 4;
+    static constexpr int kLastRoomFrame = 9;
+    static constexpr double kNextDelayMs = 800;
+
     Ads(const rt::ClipInit& init, platform::Services& services);
 
     platform::Services& services;
@@ -38,12 +42,36 @@ public:
     void DisabledFunc();
     void EnabledFunc();
 
+    // Game fields back to their new-game values (play-again).
+    void resetvaribl();
+    // The first-room set-up: once per game or resume.
+    void coomonfunscalls();
+    // Menu play, instructions next, level-complete play-again.
+    void playNow1();
+    void ttd();
+    void nxtpage();
+    void playNow();
+    // End of the level-complete sequence: on to the score screen.
+    void AdEndFun();
+    // The rate buttons lead nowhere.
+    void rateBoxFun() {}
+
     // Inspectable
     std::optional<platform::Value> flag(const std::string& name) const override;
     bool setFlag(const std::string& name, const platform::Value& value) override;
     std::optional<platform::Value> field(const std::string& name) const override;
     bool setField(const std::string& name, const platform::Value& value) override;
     bool give(int itemId) override;
+
+private:
+    void startUp();
+    void menuPage();
+    void instructionsPage();
+    void roomFrame(int frame);
+    void finalPage();
+    void armRateButton();
+    void offerContinue();
+    void armSharedControls();
 };
 
 // The game root of the stage a clip lives on.

@@ -1,0 +1,23 @@
+#include "shell/loader.h"
+
+#include "shell/ads.h"
+
+namespace game {
+
+Symbol6copy21_1::Symbol6copy21_1(const rt::ClipInit& init) : Clip(init) {
+    frameAction(1, [this] {
+        stop();
+        root(*this).adverts.preloadInterstitialAd();
+        if (!vars(*this).onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
+    });
+    frameAction(kAdvertMarkFrame, [this] {
+        Ads& game = root(*this);
+        if (!game.fields.timedeactive) game.fields.LoaderAdShow = true;
+    });
+    frameAction(kLastFrame, [this] {
+        stop();
+        root(*this).gotoAndStop(2);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+// The few clip patterns every interactive clip of the game is built from:
+//   A  restore the look from the progress flags, else arm the clip's spot;
+//   B  a pick-up spot that puts its item into the inventory bar;
+//   C  a use spot that accepts one selected item;
+//   D  an animation that locks input while it runs;
+//   E  an overlay that lets taps through to what lies beneath.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "state/my_var.h"
+
+namespace game {
+
+using Flag = bool MyVar::*;
+
+// A frame of a clip, by number, by label, or its last frame.
+struct FrameRef {
+    FrameRef(int frame) : number(frame) {}
+    FrameRef(const char* frameLabel) : label(frameLabel) {}
+    static FrameRef last() { return FrameRef(kLast); }
+    int resolve(const rt::Clip& clip) const;
+
+    static constexpr int kLast = -1;
+    int number = 0;
+    std::string label;
+};
+
+// Pattern A. One state of a clip: the flag that means it, the frame that shows it.
+struct FlagState {
+    Flag flag;
+    FrameRef frame;
+};
+
+// Stops the clip, then shows the frame of the first true flag (tested in the
+// given order, latest state first). Returns false when no flag is true, so
+// the caller arms the clip's spot.
+bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states);
+
+// The whole of pattern A: restore, or run `arm` when no state applies.
+void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const std::function<void()>& arm);
+
+// Pattern B. The spot child `spotName` of `clip` holds item `itemId`: hidden
+// when `taken` is set, otherwise a press takes it (flag, hide, handler off,
+// the root's subtakeInv).
+void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, int itemId);
+
+// Pattern C. A click on the spot child `spotName` with item `itemId`
+// selected sets `flags`, removes the item from the bar (coomonremo) and runs
+// `used` (by default: play the clip on from frame 2). Any other click is
+// ignored and the handler stays.
+void useSpot(rt::Clip& clip, std::string_view spotName, int itemId, std::vector<Flag> flags,
+             std::function<void()> used = {});
+
+// Pattern D. The frames of a locked animation; 0 means "no such frame".
+struct LockSpan {
+    int stopAt = 1;
+    int lockAt = 2;
+    int unlockAt = 0;
+    int endAt = 0;
+};
+
+// The input lock, as a frame action inside a larger clip's own actions.
+void lockInput(const rt::Clip& clip);
+void unlockInput(const rt::Clip& clip);
+
+// Registers the frame actions of a locked animation on `clip`.
+void lockWhileAnimating(rt::Clip& clip, const LockSpan& span);
+
+// The shell's own locked animations, each bound to its art symbol.
+class LockedAnimation : public rt::Clip {
+public:
+    LockedAnimation(const rt::ClipInit& init, const LockSpan& span);
+};
+
+struct LockedAnimationClass {
+    const char* linkage;
+    LockSpan span;
+};
+
+inline constexpr LockedAnimationClass kLockedAnimations[] = {
+    {"Symbol29copy6_567", {1, 2, 9, 10}},
+    {"Symbol4copy4_191", {1, 2, 13, 14}},
+    {"Symbol176copy2_1040", {0, 2, 25, 26}},  // plays from the moment it is shown
+    {"dfdxvx_616", {1, 0, 0, 15}},            // never locks
+};
+
+// Pattern E. Switches pointer input off for itself and its children.
+class qwDS : public rt::Clip {
+public:
+    explicit qwDS(const rt::ClipInit& init);
+};
+
+}  // namespace game
