@@ -1,0 +1,69 @@
+#include "world/holder.h"
+
+#include "runtime/stage.h"
+#include "shell/ads.h"
+#include "world/room_view.h"
+
+namespace game {
+namespace {
+
+constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
+
+void armBackButton(rt::Clip& holder, const char* name, std::function<void()> dfun) {
+    rt::Clip* back = holder.child(name);
+    if (!back) return;
+    back->visible = false;
+    back->tabEnabled = false;
+    back->arm(kClick, "dfun", [dfun = std::move(dfun)](const rt::PointerInfo&) { dfun(); });
+}
+
+void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
+    vars(holder).TopCount = 0;
+    if (rt::Clip* back = holder.child(backName)) {
+        back->visible = false;
+        if (resetLook) back->gotoAndStop(1);
+    }
+    if (auto* view = holder.childAs<RoomView>("dor")) view->endFun();
+}
+
+}  // namespace
+
+RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : Clip(init), resetsLook_(resetsLook) {
+    frameAction(1, [this] {
+        stop();
+        armBackButton(*this, "Down_btn", [this] { dfun(); });
+    });
+}
+
+void RoomHolder::dfun() { closeView(*this, "Down_btn", resetsLook_); }
+
+NestedHolder::NestedHolder(const rt::ClipInit& init) : Clip(init) {
+    frameAction(1, [this] { stop(); });
+    frameAction(2, [this] {
+        stop();
+        armBackButton(*this, "dd_btn", [this] { dfun(); });
+    });
+    frameAction(3, [this] { stop(); });
+}
+
+void NestedHolder::dfun() { closeView(*this, "dd_btn", true); }
+
+MapMazeHolder::MapMazeHolder(const rt::ClipInit& init) : NestedHolder(init) {
+    frameAction(1, [this] {
+        stop();
+        const MyVar& flags = vars(*this);
+        if (flags.map_used && flags.maze_used) gotoAndStop(5);
+        else if (flags.map_used) gotoAndStop(4);
+        else if (flags.maze_used) gotoAndStop(3);
+    });
+    for (int look = 3; look <= 5; ++look) frameAction(look, [this] { stop(); });
+}
+
+rt::Clip* roomBackButton(const rt::Clip& inside) {
+    const rt::Clip* top = &inside.stage().root();
+    for (rt::Clip* p = inside.parent(); p && p != top; p = p->parent())
+        if (rt::Clip* back = p->child("Down_btn"); back && p->child("dor")) return back;
+    return nullptr;
+}
+
+}  // namespace game

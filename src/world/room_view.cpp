@@ -1,0 +1,174 @@
+#include "world/room_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+constexpr double kOpenDelayMs = 10;
+constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
+
+std::string handlerName(int k) { return "m" + std::to_string(k) + "_fun1"; }
+
+void setShown(rt::Clip* clip, bool shown) {
+    if (clip) clip->visible = shown;
+}
+
+}  // namespace
+
+RoomView::RoomView(const rt::ClipInit& init, const RoomViewSpec& spec) : Clip(init), spec_(spec) {
+    frameAction(1, [this] {
+        stop();
+        MoveFuns1();
+        clipFuns1();
+        if (spec_.onShow) spec_.onShow(*this);
+    });
+}
+
+void RoomView::MoveFuns1() {
+    for (int k = 1; k <= hotspotCount(); ++k) {
+        rt::Clip* spot = hotspot(k);
+        if (!spot) continue;
+        spot->select = false;
+        spot->num = k;
+        spot->tabEnabled = false;
+        spot->ind = childIndex(spot);
+    }
+}
+
+void RoomView::clipFuns1() {
+    const int open = vars(*this).TopCount;
+    if (!spec_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
+        restore(open);
+    else
+        armAll();
+}
+
+// A close-up that was open when the room was left (or the game saved)
+// opens again at once, with the controls of close-up mode.
+void RoomView::restore(int k) {
+    Ads& game = root(*this);
+    setShown(game.child("Left_btn"), false);
+    setShown(game.child("Right_btn"), false);
+    setShown(backButton(), true);
+    game.vars.HitClip = true;
+    showBackLook();
+    rt::Clip* spot = hotspot(k);
+    spot->gotoAndStop(spec_.hotspots[k - 1].closeUpFrame);
+    raiseToTop(spot);
+}
+
+void RoomView::armAll() {
+    const MyVar& flags = vars(*this);
+    for (int k = 1; k <= hotspotCount(); ++k) {
+        rt::Clip* spot = hotspot(k);
+        if (!spot) continue;
+        const HotspotRule& rule = spec_.hotspots[k - 1];
+        if (finished(k)) {
+            spot->buttonMode = false;
+            continue;
+        }
+        if (rule.needs && !(flags.*rule.needs)) continue;
+        spot->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
+    }
+}
+
+bool RoomView::finished(int k) const {
+    const auto& done = spec_.hotspots[k - 1].done;
+    const MyVar& flags = vars(*this);
+    return !done.empty() && std::all_of(done.begin(), done.end(), [&](Flag f) { return flags.*f; });
+}
+
+void RoomView::openHotspot(int k) {
+    if (finished(k)) return;
+    if (spec_.divert && spec_.divert(*this, k)) return;
+    rt::Clip* spot = hotspot(k);
+    spot->disarm(kClick, handlerName(k));
+    raiseToTop(spot);
+    vars(*this).HitClip = true;
+    spot->select = true;
+    after(kOpenDelayMs, [this, k] {
+        const HotspotRule& rule = spec_.hotspots[k - 1];
+        if (rule.recordFirst) {
+            setFun();
+            tween_fun();
+        } else {
+            tween_fun();
+            setFun();
+        }
+        if (rt::Clip* opened = hotspot(k)) opened->gotoAndStop(rule.closeUpFrame);
+    });
+}
+
+void RoomView::setFun() {
+    for (int k = 1; k <= hotspotCount(); ++k)
+        if (rt::Clip* spot = hotspot(k); spot && spot->select) vars(*this).TopCount = spot->num;
+}
+
+void RoomView::tween_fun() {
+    closeUpControls();
+    showBackLook();
+}
+
+void RoomView::endFun() {
+    browseControls();
+    for (int k = 1; k <= hotspotCount(); ++k) {
+        rt::Clip* spot = hotspot(k);
+        if (!spot) continue;
+        spot->select = false;
+        setChildIndex(spot, spot->ind);
+        spot->gotoAndStop(1);
+    }
+    MyVar& flags = vars(*this);
+    flags.TopCount = 0;
+    flags.HitClip = false;
+    if (spec_.onClose) spec_.onClose(*this);
+    clipFuns1();
+}
+
+void RoomView::closeUpControls() {
+    if (spec_.nested) {
+        setShown(backButton(), true);
+        setShown(outerBackButton(), false);
+        return;
+    }
+    Ads& game = root(*this);
+    setShown(game.child("Left_btn"), false);
+    setShown(game.child("Right_btn"), false);
+    setShown(backButton(), true);
+}
+
+void RoomView::browseControls() {
+    setShown(backButton(), false);
+    if (spec_.nested) {
+        setShown(outerBackButton(), true);
+        return;
+    }
+    Ads& game = root(*this);
+    setShown(game.child("Left_btn"), true);
+    setShown(game.child("Right_btn"), true);
+}
+
+void RoomView::showBackLook() {
+    if (!spec_.backLooks) return;
+    const int open = vars(*this).TopCount;
+    const bool second = open >= 1 && open <= hotspotCount() && spec_.hotspots[open - 1].backLook == 2;
+    if (rt::Clip* back = backButton()) back->gotoAndStop(second ? 2 : 1);
+}
+
+rt::Clip* RoomView::backButton() const {
+    if (!parent()) return nullptr;
+    return parent()->child(spec_.nested ? "dd_btn" : "Down_btn");
+}
+
+// The nested view lies in a hotspot of the outer view, inside its holder.
+rt::Clip* RoomView::outerBackButton() const {
+    rt::Clip* outerView = parent() ? parent()->parent() : nullptr;
+    rt::Clip* outerHolder = outerView ? outerView->parent() : nullptr;
+    return outerHolder ? outerHolder->child("Down_btn") : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// The room view family: a clip whose hotspots m1..mN open close-ups (each
+// hotspot's close-up frame), with a back button on its holder. Every member
+// runs the same operations; what differs between rooms is data.
+
+#include <functional>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "shell/patterns.h"
+
+namespace game {
+
+class RoomView;
+
+struct HotspotRule {
+    // The hotspot stops responding once all of these are true (none: never).
+    std::vector<Flag> done{};
+    // Armed only while this holds (null: always).
+    Flag needs = nullptr;
+    int closeUpFrame = 2;
+    // The look of the back button while this close-up is open (rooms with
+    // two looks only).
+    int backLook = 1;
+    // Records the open close-up before switching the controls, so the back
+    // button's look follows it at once.
+    bool recordFirst = false;
+};
+
+struct RoomViewSpec {
+    std::vector<HotspotRule> hotspots{};
+    // A room view inside a close-up: its back button is the nested holder's
+    // `dd_btn`, and it never restores an open close-up.
+    bool nested = false;
+    // The back button has two looks, chosen by the open close-up.
+    bool backLooks = false;
+    // Room-specific steps: on every showing, and when a close-up closes.
+    std::function<void(RoomView&)> onShow{};
+    std::function<void(RoomView&)> onClose{};
+    // A tap on hotspot k that leads elsewhere instead of opening; true when
+    // it did.
+    std::function<bool(RoomView&, int)> divert{};
+};
+
+class RoomView : public rt::Clip {
+public:
+    RoomView(const rt::ClipInit& init, const RoomViewSpec& spec);
+
+    void MoveFuns1();
+    void clipFuns1();
+    void openHotspot(int k);  // the handler mK_fun1
+    void setFun();
+    void tween_fun();
+    void endFun();
+
+    rt::Clip* hotspot(int k) const { return child("m", k); }
+    int hotspotCount() const { return static_cast<int>(spec_.hotspots.size()); }
+
+private:
+    bool finished(int k) const;
+    void restore(int k);
+    void armAll();
+    void closeUpControls();
+    void browseControls();
+    void showBackLook();
+    rt::Clip* backButton() const;       // shown while a close-up is open
+    rt::Clip* outerBackButton() const;  // nested only: the enclosing close-up's
+
+    const RoomViewSpec& spec_;
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "world/room_view_members.h"
+
+#include "shell/ads.h"
+#include "shell/patterns.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+// "main": the two doorways s1 and s2 lead to "f1".
+void armDoorways(RoomView& view) {
+    for (const char* name : {"s1", "s2"}) {
+        rt::Clip* door = view.child(name);
+        if (!door) continue;
+        door->arm(rt::PointerEvent::Click, "doorFun", [door](const rt::PointerInfo&) {
+            door->disarm(rt::PointerEvent::Click, "doorFun");
+            root(*door).gotoAndStop("f1");
+        });
+    }
+}
+
+const RoomViewSpec kMain{
+    .hotspots = {{.done = {&V::lion_taken1, &V::paper_taken}},
+                 {.done = {&V::handle_taken}},
+                 {.done = {&V::horse_solved}},
+                 {.done = {&V::horse_solved}},
+                 {.done = {&V::horse_solved}},
+                 {.done = {&V::green_taken1}},
+                 {.done = {&V::key_taken3}},
+                 {.done = {&V::key_taken1}},
+                 {.done = {&V::redstone_taken}}},
+    .onShow = armDoorways,
+};
+
+// "f1": once the nine-button door is open, its hotspot is the way to "f4".
+bool throughRoundDoor(RoomView& view, int k) {
+    if (k != 10 || !vars(view).round_used) return false;
+    root(view).gotoAndStop("f4");
+    return true;
+}
+
+const RoomViewSpec kF1{
+    .hotspots = {{.backLook = 2, .recordFirst = true},
+                 {.done = {&V::SES_used, &V::knife_used}},
+                 {.done = {&V::sheet_taken}},
+                 {.done = {&V::SES_used}},
+                 {.done = {&V::purplestone_taken, &V::redstone_taken1, &V::greenstone_taken, &V::bluestone_taken,
+                           &V::yellowstone_taken}},
+                 {.done = {&V::chain_taken}},
+                 {.done = {&V::key_taken2}},
+                 {.done = {&V::greenwheel_taken, &V::paper_taken1, &V::candle_taken, &V::box_taken},
+                  .backLook = 2,
+                  .recordFirst = true},
+                 {.done = {&V::round_used}},
+                 {.backLook = 2, .recordFirst = true}},
+    .backLooks = true,
+    .divert = throughRoundDoor,
+};
+
+const RoomViewSpec kF2{
+    .hotspots = {{},
+                 {.done = {&V::weight_taken, &V::yellowcube_taken}},
+                 {.done = {&V::bulb_taken1, &V::lion_taken2, &V::greencube_taken, &V::bluewheel_taken}},
+                 {.done = {&V::lion_taken3, &V::lion_taken5}},
+                 {.done = {&V::rod_taken}},
+                 {.done = {&V::purple_taken, &V::lion_taken4, &V::bulb_taken2}}},
+};
+
+const RoomViewSpec kF2InM3{
+    .hotspots = {{.done = {&V::bulb_taken1}},
+                 {.done = {&V::lion_taken2}},
+                 {.done = {&V::greencube_taken, &V::bluewheel_taken}},
+                 {.done = {&V::stone_taken}}},
+    .nested = true,
+};
+
+const RoomViewSpec kF2InM6{
+    .hotspots = {{.done = {&V::purple_taken}}, {.done = {&V::lion_taken4, &V::bulb_taken2}}},
+    .nested = true,
+};
+
+const RoomViewSpec kF3{
+    .hotspots = {{.done = {&V::rosecube_taken}},
+                 {.done = {&V::green_taken, &V::violet_taken}},
+                 {},
+                 {.done = {&V::maze_used}},
+                 {.done = {&V::sun_taken}},
+                 {.done = {&V::wheel_taken}},
+                 {.done = {&V::cotton_taken}},
+                 {.done = {&V::book_taken}},
+                 {.done = {&V::flowers_used}},
+                 {.done = {&V::goldstone_taken, &V::unique_used}}},
+};
+
+// "f4": the cubes placed on the colour spots come back when a close-up
+// closes; the leaf board shows once both statues stand.
+void giveCubesBack(RoomView& view) {
+    Ads& game = root(view);
+    const struct {
+        Flag placed;
+        int item;
+    } cubes[] = {{&V::yellowcube_hitted, 30}, {&V::redstone_hitted, 9}, {&V::greencube_hitted, 31}, {&V::rosecube_hitted, 33}};
+    for (const auto& cube : cubes) {
+        if (!(game.vars.*cube.placed)) continue;
+        game.vars.*cube.placed = false;
+        game.inventory.subtakeInv(cube.item);
+    }
+    if (game.vars.statue_used1 && game.vars.statue_used2 && !game.vars.leaf_fixed)
+        if (rt::Clip* leaf = view.hotspot(4)) leaf->gotoAndStop(3);
+}
+
+const RoomViewSpec kF4{
+    .hotspots = {{.done = {&V::globe_taken}},
+                 {.done = {&V::statue_used1}},
+                 {.done = {&V::statue_used2}},
+                 {.done = {&V::red_taken, &V::blue_taken}},
+                 {.done = {&V::lens_taken}},
+                 {.done = {&V::word_used}},
+                 {.done = {&V::word_used}},
+                 {.done = {&V::word_used}},
+                 {.done = {&V::word_used}}},
+    .onClose = giveCubesBack,
+};
+
+// "f5": the drum lies in the room itself.
+void armDrum(RoomView& view) { pickUpSpot(view, "sk", &V::drum_taken, 45); }
+
+const RoomViewSpec kF5{
+    .hotspots = {{.done = {&V::wheel_solved}},
+                 {},
+                 {.done = {&V::skybluewheel_taken}},
+                 {.done = {&V::knife_taken}, .needs = &V::wheel_solved},
+                 {.done = {&V::drum_hitted}},
+                 {.done = {&V::statue_used1, &V::statue_used2}, .needs = &V::drum_hitted},
+                 {.done = {&V::cups_used, &V::wheel_clicked}},
+                 {.done = {&V::thorn_used}, .needs = &V::wheel_clicked, .closeUpFrame = 5}},
+    .onShow = armDrum,
+};
+
+const RoomViewMember kMembers[] = {
+    {"Symbol5copy2_134", kMain}, {"Symbol42_551", kF1},   {"Symbol100_707", kF2}, {"Symbol303_717", kF2InM3},
+    {"Symbol309_792", kF2InM6},  {"Symbol103_818", kF3}, {"Symbol105_938", kF4}, {"Symbol172_1034", kF5},
+};
+
+}  // namespace
+
+std::span<const RoomViewMember> roomViewMembers() { return kMembers; }
+
+}  // namespace game
