@@ -1,0 +1,134 @@
+#include "inventory/inventory.h"
+
+#include <string>
+
+#include "inventory/bar_layout.h"
+#include "inventory/held_list.h"
+#include "runtime/stage.h"
+#include "shell/ads.h"
+
+namespace game {
+
+rt::Clip* Inventory::content() const {
+    rt::Clip* bar = ads_.child("pannals");
+    return bar ? bar->child("content") : nullptr;
+}
+
+rt::Clip* Inventory::item(int id) const {
+    rt::Clip* c = content();
+    return c ? c->child("md", id) : nullptr;
+}
+
+rt::Clip* Inventory::slot(int position) const {
+    rt::Clip* c = content();
+    return c ? c->child("nn", position) : nullptr;
+}
+
+rt::Clip* Inventory::flight() const { return ads_.child("called"); }
+
+bool Inventory::isSelected(int id) const {
+    const rt::Clip* clip = item(id);
+    return clip && clip->currentFrame() == 2;
+}
+
+void Inventory::moveToSlot(int id, int position) const {
+    rt::Clip* clip = item(id);
+    const rt::Clip* place = slot(position);
+    if (!clip || !place) return;
+    clip->x = place->x;
+    clip->y = place->y;
+}
+
+void Inventory::showSlotsNormal() const {
+    const int held = HeldList(ads_.fields.array).size();
+    for (int k = 0; k < held; ++k)
+        if (rt::Clip* place = slot(k)) place->gotoAndStop(1);
+}
+
+void Inventory::prev() {
+    for (int id = 1; id <= ads_.fields.total; ++id)
+        if (rt::Clip* clip = item(id)) clip->gotoAndStop(1);
+    showSlotsNormal();
+}
+
+void Inventory::layoutHeld() {
+    const HeldList held(ads_.fields.array);
+    for (int k = 0; k < held.size(); ++k) moveToSlot(held.at(k), k);
+}
+
+void Inventory::funloop() {
+    ads_.EnabledFunc();
+    const HeldList held(ads_.fields.array);
+    for (int k = 0; k < held.size(); ++k) {
+        if (rt::Clip* clip = item(held.at(k))) clip->filters.clear();
+        moveToSlot(held.at(k), k);
+        if (rt::Clip* place = slot(k)) place->gotoAndStop(1);
+    }
+}
+
+// The picked item is put at the front and flies from the pointer to slot 0;
+// the older items shift down one slot at once.
+void Inventory::subtakeInv(int id) {
+    ads_.audio.playSound("object");
+    ads_.DisabledFunc();
+    HeldList held(ads_.fields.array);
+    held.pick(id);
+    prev();
+    for (int k = 1; k < held.size(); ++k) moveToSlot(held.at(k), k);
+    rt::Clip* bar = ads_.child("pannals");
+    rt::Clip* fly = flight();
+    rt::Clip* list = content();
+    if (!bar || !fly || !list) return landFlight();
+    const rt::Point from = ads_.stage().pointer();
+    fly->x = from.x;
+    fly->y = from.y;
+    fly->gotoAndStop(id);
+    if (rt::Clip* picked = item(id)) picked->x = bar::kInFlightX;
+    ads_.stage().tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
+    const rt::Clip* first = slot(0);
+    const float toX = bar->x + list->x + (first ? first->x : 0);
+    const float toY = bar->y + (first ? first->y : 0);
+    ads_.stage().tween(*fly, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
+                              [this] { landFlight(); }});
+}
+
+void Inventory::landFlight() {
+    ads_.EnabledFunc();
+    funloop();
+    if (rt::Clip* fly = flight()) fly->x = bar::kFlightParkX;
+}
+
+// Item clips are named md<id>: the id follows the two letters.
+void Inventory::pannalscontentclicks(rt::Clip& tapped) {
+    const int id = std::stoi(tapped.name().substr(2));
+    ads_.fields.ans = id;
+    anothermov_ = id;
+    tapped.alpha = 1;
+    if (rt::Clip* fly = flight()) {
+        fly->id = id;
+        fly->gotoAndStop(id);
+    }
+    prev();
+    tapped.gotoAndStop(2);
+    const int position = HeldList(ads_.fields.array).positionOf(id);
+    if (rt::Clip* place = position >= 0 ? slot(position) : nullptr) place->gotoAndStop(2);
+    same_obj_funs();
+    examine(id, tapped);
+}
+
+void Inventory::inventrys() {
+    for (int id = 1; id <= ads_.fields.total; ++id) {
+        rt::Clip* clip = item(id);
+        if (!clip) continue;
+        clip->tabEnabled = false;
+        clip->id = id;
+        clip->free = 0;
+        clip->arm(rt::PointerEvent::Press, "pannalscontentclicks",
+                  [this, clip](const rt::PointerInfo&) { pannalscontentclicks(*clip); });
+    }
+    if (rt::Clip* panel = ads_.child("panel"))
+        if (rt::Clip* close = panel->child("btn"))
+            close->arm(rt::PointerEvent::Press, "btncloserfuns", [this](const rt::PointerInfo&) { btncloserfuns(); });
+}
+
+}  // namespace game

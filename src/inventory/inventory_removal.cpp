@@ -1,0 +1,57 @@
+#include <array>
+
+#include "inventory/bar_layout.h"
+#include "inventory/held_list.h"
+#include "inventory/inventory.h"
+#include "shell/ads.h"
+
+namespace game {
+
+void Inventory::coomonremo() {
+    rt::Clip* removed = item(anothermov_);
+    if (removed) removed->gotoAndStop(1);
+    showSlotsNormal();
+    HeldList(ads_.fields.array).remove(anothermov_);
+    prev();
+    if (removed) {
+        removed->x = bar::kRemovedX;
+        removed->y = bar::kRemovedY;
+    }
+    funloop();
+}
+
+void Inventory::removeById(int id) {
+    prev();
+    if (rt::Clip* removed = item(id)) {
+        removed->x = bar::kRemovedX;
+        removed->y = bar::kRemovedY;
+    }
+    HeldList(ads_.fields.array).remove(id);
+    funloop();
+}
+
+void Inventory::handle_used_fun() { removeById(4); }
+void Inventory::lion_used_fun() { removeById(5); }
+void Inventory::bulb_used_fun() { removeById(12); }
+void Inventory::paper_used_fun1() { removeById(7); }
+void Inventory::box_used_fun() { removeById(28); }
+void Inventory::paper2_used_fun() { removeById(26); }
+void Inventory::book_used_fun() { removeById(37); }
+void Inventory::yellowcube_used_fun() { removeById(30); }
+void Inventory::redstone_used_fun() { removeById(9); }
+void Inventory::greenstone_used_fun() { removeById(31); }
+void Inventory::rosestone_used_fun() { removeById(33); }
+
+// The arrows' press handlers are named after their operations.
+void Inventory::allremovedfuns() {
+    ads_.clock.stopPlayClock();
+    constexpr std::array<std::pair<const char*, const char*>, 4> arrows = {{
+        {"Left_btn", "Left_btnFun"}, {"Right_btn", "Right_btnFun"}, {"Up_btn", "Up_btnFun"}, {"Down_btn", "Down_btnFun"},
+    }};
+    for (const auto& [arrow, handler] : arrows)
+        if (rt::Clip* button = ads_.child(arrow)) button->off(rt::PointerEvent::Press, handler);
+    for (int id = 1; id <= ads_.fields.total; ++id)
+        if (rt::Clip* clip = item(id)) clip->disarm(rt::PointerEvent::Press, "pannalscontentclicks");
+}
+
+}  // namespace game
