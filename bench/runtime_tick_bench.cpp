@@ -25,24 +25,29 @@ rt::Placement place(const std::string& name, const std::string& symbol, int dept
     return p;
 }
 
+rt::Symbol symbol(const std::string& name) {
+    rt::Symbol s;
+    s.name = name;
+    return s;
+}
+
 struct BusyTree {
     rt::ArtLibrary art;
     rt::ClassRegistry classes;
     std::unique_ptr<rt::Stage> stage;
 
     BusyTree() {
-        rt::Symbol leaf{.name = "Leaf"};
-        leaf.shapes = {square()};
-        art.add(leaf);
-        rt::Symbol spinner{.name = "Spinner", .frameCount = 10, .autoplay = true};
+        art.add(symbol("Leaf")).shapes = {square()};
+        rt::Symbol& spinner = art.add(symbol("Spinner"));
+        spinner.frameCount = 10;
+        spinner.autoplay = true;
         spinner.shapes = {square()};
-        art.add(spinner);
         // 20 groups of 99 leaves and 5 spinners; 20 + 1,980 + 100 = 2,100 clips.
-        rt::Symbol group{.name = "Group"};
+        rt::Symbol group = symbol("Group");
         for (int i = 0; i < 99; ++i) group.placements.push_back(place("l" + std::to_string(i), "Leaf", i));
         for (int i = 0; i < 5; ++i) group.placements.push_back(place("s" + std::to_string(i), "Spinner", 100 + i));
         art.add(group);
-        rt::Symbol root{.name = "Root"};
+        rt::Symbol root = symbol("Root");
         for (int i = 0; i < 20; ++i) root.placements.push_back(place("g" + std::to_string(i), "Group", i));
         art.add(root);
         stage = std::make_unique<rt::Stage>(art, classes);
