@@ -53,6 +53,14 @@ private:
     fs::path path_;
 };
 
+// SDL falls back to drawing nowhere when no display is found; that counts as
+// no display unless it was asked for by name (as benchmarks do).
+bool drawsNowhere(const std::string& driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    return invisible && !(asked && driver == asked);
+}
+
 int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options) {
     GameWindow view(window, fonts);
     DesktopServices services(options.assets, options.storeFolder);
@@ -68,6 +76,11 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
     auto fonts = findFontFiles(usualFontFolders(), error);
     if (!fonts) return fail(error);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (drawsNowhere(driver)) {
+        SDL_Quit();
+        return noDisplay("SDL found only its " + driver + " video driver");
+    }
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rt::kStageWidth,
                                           rt::kStageHeight, SDL_WINDOW_RESIZABLE);
     if (!window) {
