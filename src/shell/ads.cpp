@@ -124,6 +124,9 @@ void Ads::coomonfunscalls() {
     armSharedControls();
     clock.startPlayClock();
     if (rt::Clip* prompt = child("watch_vid")) prompt->visible = false;
+    inventory.layoutHeld();
+    inventory.same_obj_funs();
+    inventory.inventrys();
 }
 
 // The controls every room shares: arrows, the bar, the sound button.
@@ -198,8 +201,9 @@ std::optional<platform::Value> Ads::field(const std::string& name) const { retur
 bool Ads::setField(const std::string& name, const platform::Value& value) { return fields.set(name, value); }
 
 bool Ads::give(int itemId) {
-    (void)itemId;
-    return false;
+    if (itemId < 1 || itemId > fields.total) return false;
+    inventory.subtakeInv(itemId);
+    return true;
 }
 
 Ads& root(const rt::Clip& clip) { return static_cast<Ads&>(clip.stage().root()); }

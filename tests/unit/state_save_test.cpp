@@ -1,0 +1,281 @@
+// The saved game: every key survives a save, a restart and a load with its
+// type; damaged records load what they can and leave the rest.
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "state_fixture.h"
+
+namespace {
+
+using platform::Value;
+using testing_state::GameRoot;
+
+// Keys of the root's game fields, as the saved game names them.
+const std::vector<std::string> kRootKeys = {"array", "timeCnt", "timerunss", "min", "sec", "score",
+                                            "ans", "clueArr", "backArray", "puzzlearry", "arr",
+                                            "ksk", "objectTaken", "gesec", "sub", "mm"};
+// Keys with no live field behind them.
+const std::vector<std::string> kCarriedKeys = {"gameStatus", "pFrame", "bgSndObj", "subSoundObj", "gid",
+                                               "cleartimer", "anothermov", "dummymovieclip", "sizingMc"};
+// Fields the record must leave out.
+const std::vector<std::string> kUnsavedKeys = {"once", "so", "monopen", "monVal", "Hint_clicked",
+                                               "yes_Clicked", "no_Clicked", "screenDismiss", "onLoaderStart"};
+
+std::vector<std::string> flagNames() {
+    std::vector<std::string> names;
+#define SIXROOMS_NAME(n) names.push_back(#n);
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_NAME)
+#undef SIXROOMS_NAME
+    return names;
+}
+
+std::vector<std::string> savedStoreFieldNames() {
+    std::vector<std::string> names;
+#define SIXROOMS_NAME(type, n, start) names.push_back(#n);
+    SIXROOMS_SAVED_FIELDS(SIXROOMS_NAME)
+#undef SIXROOMS_NAME
+    return names;
+}
+
+// A game in progress in which no two fields of a kind hold the same value
+// and none holds its start value where that can be avoided.
+void playSomeGame(game::Ads& ads) {
+    int i = 0;
+#define SIXROOMS_SET_FLAG(n) ads.vars.n = (i++ % 3) != 1;
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SET_FLAG)
+#undef SIXROOMS_SET_FLAG
+    game::MyVar& v = ads.vars;
+    v.lastFrame = 7, v.TopCount = 3, v.HitClip = true, v.menu_clicked = true, v.gamedeactive = true;
+    v.cframe = 2, v.bgf = 2, v.DragClip = true, v.panelFrame = 2.5, v.pframe = "f3", v.opens = true;
+    v.ClueCount = 4, v.IconCount3 = 5, v.IconCount4 = 6, v.IconCount5 = 7;
+    v.IconCount = 1, v.IconCount1 = 3, v.IconCount2 = 2;
+    v.monopen = true, v.Hint_clicked = true, v.onLoaderStart = true;
+    game::GameFields& f = ads.fields;
+    f.array = {35, 12, 4};
+    f.timeCnt = 321.5, f.timerunss = 75, f.min = "01", f.sec = "15", f.score = 525, f.ans = 12;
+    f.clueArr = {"", "clue"};
+    f.backArray = {Value(1), Value("two")};
+    f.puzzlearry = {Value(true)};
+    f.arr = {Value("left behind")};
+    f.dummyarry = {Value(9), Value(8)};
+    f.ksk = 11, f.objectTaken = 12, f.gesec = 13, f.sub = 14, f.mm = 15;
+    f.once = true;
+}
+
+TEST(SaveRecord, EveryKeyIsStoredWithItsTypeAndNothingElse) {
+    GameRoot game;
+    playSomeGame(game.ads());
+    game.ads().save.saveFun();
+
+    const Value stored = game.stored();
+    std::set<std::string> expected(kRootKeys.begin(), kRootKeys.end());
+    expected.insert(kCarriedKeys.begin(), kCarriedKeys.end());
+    for (const auto& n : flagNames()) expected.insert(n);
+    for (const auto& n : savedStoreFieldNames()) expected.insert(n);
+    std::set<std::string> actual;
+    for (const auto& [key, value] : stored.items()) actual.insert(key);
+    EXPECT_EQ(actual, expected);
+    for (const auto& key : kUnsavedKeys) EXPECT_FALSE(stored.contains(key)) << key;
+
+    for (const auto& n : flagNames()) EXPECT_TRUE(stored[n].is_boolean()) << n;
+    EXPECT_TRUE(stored["lastFrame"].is_number_integer());
+    EXPECT_TRUE(stored["pframe"].is_string());
+    EXPECT_TRUE(stored["min"].is_string());
+    EXPECT_TRUE(stored["array"].is_array());
+    EXPECT_EQ(stored["arr"], Value::array({9, 8})) << "arr carries dummyarry";
+    EXPECT_EQ(stored["gameStatus"], false);
+    for (const char* key : {"bgSndObj", "subSoundObj", "gid", "cleartimer", "anothermov", "dummymovieclip", "sizingMc"})
+        EXPECT_TRUE(stored[key].is_null()) << key;
+}
+
+TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
+    GameRoot game;
+    playSomeGame(game.ads());
+    const game::MyVar before = game.ads().vars;
+    const game::GameFields fieldsBefore = game.ads().fields;
+    game.ads().save.saveFun();
+
+    game.relaunch();
+    game::Ads& ads = game.ads();
+    ads.save.loadFun();
+
+#define SIXROOMS_SAME_FLAG(n) EXPECT_EQ(ads.vars.n, before.n) << #n;
+#define SIXROOMS_SAME_FIELD(type, n, start) EXPECT_EQ(ads.vars.n, before.n) << #n;
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SAME_FLAG)
+    SIXROOMS_SAVED_FIELDS(SIXROOMS_SAME_FIELD)
+#undef SIXROOMS_SAME_FLAG
+#undef SIXROOMS_SAME_FIELD
+    // Fields outside the record keep their start values.
+    EXPECT_FALSE(ads.vars.monopen);
+    EXPECT_FALSE(ads.vars.Hint_clicked);
+
+    const game::GameFields& f = ads.fields;
+    EXPECT_EQ(f.array, fieldsBefore.array);
+    EXPECT_EQ(f.timeCnt, fieldsBefore.timeCnt);
+    EXPECT_EQ(f.timerunss, fieldsBefore.timerunss);
+    EXPECT_EQ(f.min, fieldsBefore.min);
+    EXPECT_EQ(f.sec, fieldsBefore.sec);
+    EXPECT_EQ(f.score, fieldsBefore.score);
+    EXPECT_EQ(f.ans, fieldsBefore.ans);
+    EXPECT_EQ(f.clueArr, fieldsBefore.clueArr);
+    EXPECT_EQ(f.backArray, fieldsBefore.backArray);
+    EXPECT_EQ(f.puzzlearry, fieldsBefore.puzzlearry);
+    EXPECT_EQ(f.arr, fieldsBefore.dummyarry);
+    EXPECT_EQ(f.dummyarry, fieldsBefore.dummyarry);
+    EXPECT_EQ(std::vector({f.ksk, f.objectTaken, f.gesec, f.sub, f.mm}), std::vector({11, 12, 13, 14, 15}));
+    EXPECT_FALSE(f.once) << "the next room frame must run the full set-up";
+}
+
+TEST(SaveRecord, NothingIsWrittenBeforeAGameReachesARoom) {
+    GameRoot game;
+    playSomeGame(game.ads());
+    game.ads().fields.once = false;
+    game.ads().save.saveFun();
+    EXPECT_EQ(game.storedSize(), 0u);
+}
+
+TEST(SaveRecord, EraseEmptiesStorageAndTheHandleStaysUsable) {
+    GameRoot game;
+    playSomeGame(game.ads());
+    game.ads().save.saveFun();
+    ASSERT_GT(game.storedSize(), 0u);
+    game.ads().save.erase();
+    EXPECT_EQ(game.storedSize(), 0u);
+    EXPECT_TRUE(game.stored().empty());
+    game.ads().vars.reset_fun();
+    game.ads().fields.once = true;
+    game.ads().save.saveFun();
+    EXPECT_EQ(game.stored()["stone_taken"], false);
+}
+
+TEST(SaveRecord, LastFrameReachesStorageOnlyWithTheNextSave) {
+    GameRoot game;
+    game.ads().save.writeLastFrame(8);
+    EXPECT_EQ(game.ads().vars.lastFrame, 8);
+    EXPECT_EQ(game.storedSize(), 0u);
+    game.ads().fields.once = true;
+    game.ads().save.saveFun();
+    EXPECT_EQ(game.stored()["lastFrame"], 8);
+}
+
+// ---- Damaged records --------------------------------------------------------
+
+struct DamagedCase {
+    const char* name;
+    Value record;
+    // After loading: stone_taken, IconCount1, lastFrame, min, array.
+    bool stone;
+    double iconCount1;
+    int lastFrame;
+    std::string min;
+    game::IntList array;
+};
+
+// The game before the load: values no record below holds.
+constexpr double kIcon = 9;
+constexpr int kFrame = 5;
+const char* const kMin = "42";
+const game::IntList kArray = {7};
+
+class DamagedRecord : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRecord, LoadsWhatItCanAndLeavesTheRest) {
+    const DamagedCase& c = GetParam();
+    GameRoot game;
+    platform::StoreRecord& record = game.ads().save.so();
+    for (const auto& [key, value] : c.record.items()) record.set(key, value);
+    record.flush();
+
+    game.relaunch();
+    game::Ads& ads = game.ads();
+    ads.vars.IconCount1 = kIcon;
+    ads.vars.lastFrame = kFrame;
+    ads.fields.min = kMin;
+    ads.fields.array = kArray;
+    ads.fields.once = true;
+    ads.save.loadFun();
+
+    EXPECT_EQ(ads.vars.stone_taken, c.stone);
+    EXPECT_EQ(ads.vars.IconCount1, c.iconCount1);
+    EXPECT_EQ(ads.vars.lastFrame, c.lastFrame);
+    EXPECT_EQ(ads.fields.min, c.min);
+    EXPECT_EQ(ads.fields.array, c.array);
+    EXPECT_FALSE(ads.fields.once);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecord,
+    ::testing::Values(
+        DamagedCase{"Empty", Value::object(), false, kIcon, kFrame, kMin, kArray},
+        DamagedCase{"OnlySomeKeys", {{"stone_taken", true}, {"lastFrame", 7}}, true, kIcon, 7, kMin, kArray},
+        DamagedCase{"UnknownKeys", {{"stone_taken", true}, {"nonsense", 1}, {"", {1, 2}}}, true, kIcon, kFrame, kMin,
+                    kArray},
+        DamagedCase{"WrongTypes",
+                    {{"stone_taken", "yes"},
+                     {"IconCount1", "3"},
+                     {"lastFrame", "7"},
+                     {"min", 5},
+                     {"array", {{"a", 1}}}},
+                    false, kIcon, kFrame, kMin, kArray},
+        DamagedCase{"Nulls", {{"stone_taken", nullptr}, {"IconCount1", nullptr}, {"lastFrame", nullptr}, {"min", nullptr},
+                              {"array", nullptr}},
+                    false, kIcon, kFrame, kMin, kArray},
+        DamagedCase{"NumbersOutOfRange", {{"lastFrame", 7.5}, {"IconCount1", Value::array()}, {"array", {1, 5000000000.0}}},
+                    false, kIcon, kFrame, kMin, kArray},
+        DamagedCase{"ListWithABadItemIsSkippedWhole", {{"array", {35, "12"}}, {"min", "03"}}, false, kIcon, kFrame, "03",
+                    kArray},
+        DamagedCase{"GoodValuesBesideBadOnes", {{"stone_taken", true}, {"IconCount1", 2}, {"lastFrame", true},
+                                                 {"min", "07"}, {"array", {35, 12}}},
+                    true, 2, kFrame, "07", game::IntList{35, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedRecordFile, ABrokenFileLoadsNothingAndOffersNoContinue) {
+    GameRoot game;
+    game.ads().vars.lastFrame = 6;
+    std::ofstream(game.folder() / "tarnix.json") << "{\"lastFrame\": 7, \"stone_ta";
+    game.relaunch();
+    game::Ads& ads = game.ads();
+    ads.vars.lastFrame = kFrame;
+    ads.save.loadFun();
+    EXPECT_EQ(ads.vars.lastFrame, kFrame);
+    EXPECT_FALSE(ads.save.offersContinue());
+}
+
+// ---- The continue offer -------------------------------------------------------
+
+struct OfferCase {
+    const char* name;
+    Value lastFrame;  // null: key absent
+    bool offered;
+};
+
+class ContinueOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(ContinueOffer, NeedsAStoredRoomFrame) {
+    GameRoot game;
+    platform::StoreRecord& record = game.ads().save.so();
+    record.set("stone_taken", true);
+    if (!GetParam().lastFrame.is_null()) record.set("lastFrame", GetParam().lastFrame);
+    record.flush();
+    game.relaunch();
+    EXPECT_EQ(game.ads().save.offersContinue(), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContinueOffer,
+                         ::testing::Values(OfferCase{"Missing", nullptr, false}, OfferCase{"Zero", 0, false},
+                                           OfferCase{"Text", "7", false}, OfferCase{"Room", 7, true},
+                                           OfferCase{"FirstFrame", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContinueOffer, NotOfferedForARecordNeverWritten) {
+    GameRoot game;
+    game.ads().save.writeLastFrame(7);
+    EXPECT_FALSE(game.ads().save.offersContinue()) << "the in-memory lastFrame is not a stored game";
+}
+
+}  // namespace
