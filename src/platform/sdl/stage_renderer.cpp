@@ -113,18 +113,16 @@ void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Filter& glow, const
     }
 }
 
-// Nine copies spread over the blur's size, each drawn at the alpha that keeps
-// the running result their average.
+// Soft edges: faint copies in the clip's own colours around its place, then
+// the clip itself on top.
 void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint) {
     auto [sx, sy] = parentScale(clip, m);
-    float dx = blur.blurX / 3 * sx, dy = blur.blurY / 3 * sy;
-    int drawn = 0;
-    for (int j = -1; j <= 1; ++j)
-        for (int i = -1; i <= 1; ++i) {
-            ++drawn;
-            drawContent(clip, shifted(m, dx * static_cast<float>(i), dy * static_cast<float>(j)),
-                        paint.times(1.f / static_cast<float>(drawn)));
-        }
+    Paint faint = paint.times(0.35f);
+    for (int k = 0; k < 8; ++k) {
+        float a = kPi / 4 * static_cast<float>(k);
+        drawContent(clip, shifted(m, std::cos(a) * blur.blurX * 0.35f * sx, std::sin(a) * blur.blurY * 0.35f * sy), faint);
+    }
+    drawContent(clip, m, paint);
 }
 
 const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {

@@ -1,0 +1,171 @@
+// Desktop input: keys, mouse and touch reaching the stage once each, the
+// hand cursor, and focus changes passed to the game.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/cursor_shape.h"
+#include "platform/sdl/desktop_device.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/pointer_input.h"
+#include "runtime/class_registry.h"
+#include "runtime/stage.h"
+
+namespace {
+
+SDL_Keysym keyOf(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Keysym k{};
+    k.sym = sym;
+    k.mod = mod;
+    return k;
+}
+
+TEST(KeyMap, FullScreenKeysAreKeptFromTheGameAndOthersAreNamed) {
+    struct Case {
+        const char* what;
+        SDL_Keysym key;
+        bool fullScreen;
+        platform::Key game;
+    };
+    const Case cases[] = {
+        {"F11", keyOf(SDLK_F11), true, platform::Key::Other},
+        {"Alt+Enter", keyOf(SDLK_RETURN, KMOD_LALT), true, platform::Key::Other},
+        {"Alt+keypad Enter", keyOf(SDLK_KP_ENTER, KMOD_RALT), true, platform::Key::Other},
+        {"Enter", keyOf(SDLK_RETURN), false, platform::Key::Other},
+        {"Escape", keyOf(SDLK_ESCAPE), false, platform::Key::Back},
+        {"back", keyOf(SDLK_AC_BACK), false, platform::Key::Back},
+        {"menu", keyOf(SDLK_MENU), false, platform::Key::Menu},
+        {"search", keyOf(SDLK_AC_SEARCH), false, platform::Key::Search},
+        {"a letter", keyOf(SDLK_a), false, platform::Key::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop::KeyMeaning m = desktop::meaningOf(c.key);
+        EXPECT_EQ(m.toggleFullScreen, c.fullScreen);
+        if (!c.fullScreen) {
+            EXPECT_EQ(m.key, c.game);
+        }
+    }
+}
+
+// A stage whose root covers it all and logs each press and release with its position.
+class PointerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Symbol root;
+        root.name = "Root";
+        rt::Shape cover;
+        cover.x = 0, cover.y = 0, cover.w = rt::kStageWidth, cover.h = rt::kStageHeight;
+        cover.fill = rt::Color{};
+        root.shapes.push_back(cover);
+        art.add(root);
+        stage = std::make_unique<rt::Stage>(art, classes);
+        stage->start("Root");
+        for (auto [event, label] : {std::pair{rt::PointerEvent::Press, "press"}, std::pair{rt::PointerEvent::Release, "release"}})
+            stage->root().on(event, label, [this, label = std::string(label)](const rt::PointerInfo& info) {
+                log.push_back(label + " " + std::to_string(static_cast<int>(info.stageX)) + "," +
+                              std::to_string(static_cast<int>(info.stageY)));
+            });
+        input = std::make_unique<desktop::PointerInput>(*stage);
+    }
+
+    void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        input->handle(e, window);
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x, e.tfinger.y = y;
+        input->handle(e, window);
+    }
+
+    rt::ArtLibrary art;
+    rt::ClassRegistry classes;
+    std::unique_ptr<rt::Stage> stage;
+    std::unique_ptr<desktop::PointerInput> input;
+    std::vector<std::string> log;
+    SDL_Point window{1920, 320};  // twice as wide, half as tall as the stage
+};
+
+TEST_F(PointerTest, MousePositionsAreMappedBackThroughTheStretch) {
+    mouse(SDL_MOUSEBUTTONDOWN, 960, 160);
+    mouse(SDL_MOUSEBUTTONUP, 1900, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"press 480,320", "release 950,600"}));
+}
+
+TEST_F(PointerTest, TouchesArriveOnceAndOnlyTheFirstFingerCounts) {
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 480, 160, SDL_TOUCH_MOUSEID);  // SDL's mouse copy of the touch
+    finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);                    // a second finger
+    finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONUP, 960, 160, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID);  // SDL's touch copy of a click
+    EXPECT_EQ(log, (std::vector<std::string>{"press 240,320", "release 480,320"}));
+}
+
+TEST(Cursor, HandWhileTheTargetOrAnAncestorIsInButtonMode) {
+    rt::ArtLibrary art;
+    rt::Symbol leaf;
+    leaf.name = "Leaf";
+    rt::Symbol branch;
+    branch.name = "Branch";
+    rt::Placement p;
+    p.name = "leaf";
+    p.symbol = "Leaf";
+    p.keys.push_back({});
+    branch.placements.push_back(p);
+    p.name = "branch";
+    p.symbol = "Branch";
+    rt::Symbol root;
+    root.name = "Root";
+    root.placements.push_back(p);
+    art.add(leaf), art.add(branch), art.add(root);
+    rt::ClassRegistry classes;
+    rt::Stage stage(art, classes);
+    stage.start("Root");
+    rt::Clip* branchClip = stage.root().child("branch");
+    rt::Clip* leafClip = branchClip->child("leaf");
+    EXPECT_FALSE(desktop::wantsHand(nullptr));
+    EXPECT_FALSE(desktop::wantsHand(leafClip));
+    branchClip->buttonMode = true;
+    EXPECT_TRUE(desktop::wantsHand(leafClip));
+    EXPECT_TRUE(desktop::wantsHand(branchClip));
+    EXPECT_FALSE(desktop::wantsHand(&stage.root()));
+}
+
+class EventLog final : public platform::DeviceEvents {
+public:
+    void activated() override { log.push_back("activated"); }
+    void deactivated() override { log.push_back("deactivated"); }
+    void keyPressed(platform::Key key) override { log.push_back("key " + std::to_string(static_cast<int>(key))); }
+    std::vector<std::string> log;
+};
+
+TEST(DesktopDevice, PassesOnlyChangesOfFocusAndEveryKey) {
+    desktop::DesktopDevice device;
+    EventLog sink;
+    device.setEventSink(&sink);
+    device.setActive(true);  // already active at start
+    device.setActive(false);
+    device.setActive(false);  // minimised after losing focus
+    device.setActive(true);
+    device.keyPressed(platform::Key::Back);
+    device.keyPressed(platform::Key::Back);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"deactivated", "activated", "key 0", "key 0"}));
+    EXPECT_FALSE(device.ended());
+    device.endProgram();
+    EXPECT_TRUE(device.ended());
+}
+
+}  // namespace

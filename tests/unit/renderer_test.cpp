@@ -1,0 +1,285 @@
+// The desktop renderer: what lands on which pixel for shapes, transforms,
+// alpha, visibility, gradients, text, filters and the stretch to the output.
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/sdl/shot.h"
+#include "render_fixture.h"
+
+using namespace testing_render;
+
+namespace {
+
+struct Probe {
+    const char* what;
+    int x, y;
+    rt::Color expected;
+};
+
+void expectProbes(const desktop::SoftwareCanvas& canvas, const std::vector<Probe>& probes, int tolerance = 3) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_NEAR_COLOR(canvas.pixel(p.x, p.y), p.expected, tolerance);
+    }
+}
+
+// Columns of `row` where the pixel is darker than near-white: where text ink lies.
+std::vector<int> inkColumns(const desktop::SoftwareCanvas& canvas, int row, int from, int to) {
+    std::vector<int> out;
+    for (int x = from; x < to; ++x)
+        for (int y = row - 12; y <= row + 12; ++y)
+            if (distance(canvas.pixel(x, y), kWhite) > 80) {
+                out.push_back(x);
+                break;
+            }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, ShapesLandWhereTheirClipsPutThem) {
+    rootSymbol.shapes.push_back(rect(100, 100, 200, 100, kRed));
+    rt::Shape disc = filled(rt::ShapeKind::Ellipse, 400, 100, 100, 100, kBlue);
+    rootSymbol.shapes.push_back(disc);
+    // A bar 50 x 10, doubled and turned a quarter: it stands 20 wide and 100 tall, left of x 500.
+    symbol("Bar", {rect(0, 0, 50, 10, kGreen)});
+    rt::Keyframe turned = at(500, 300);
+    turned.rotation = 90, turned.scaleX = 2, turned.scaleY = 2;
+    rootSymbol.placements.push_back(placed("bar", "Bar", 1, turned));
+    draw();
+    expectProbes(*canvas, {{"inside the rect", 150, 150, kRed},
+                           {"right of the rect", 320, 150, kWhite},
+                           {"below the rect", 150, 215, kWhite},
+                           {"centre of the ellipse", 450, 150, kBlue},
+                           {"ellipse's box corner, outside the curve", 405, 105, kWhite},
+                           {"turned bar", 490, 390, kGreen},
+                           {"where the bar would lie unturned", 560, 305, kWhite},
+                           {"background", 900, 600, kWhite}});
+}
+
+TEST_F(RenderTest, ConcavePolygonKeepsItsNotch) {
+    rt::Shape arrow;
+    arrow.kind = rt::ShapeKind::Polygon;
+    arrow.points = {{400, 140}, {500, 340}, {400, 260}, {300, 340}};
+    arrow.fill = kBlue;
+    arrow.frames = {1, 1};
+    rootSymbol.shapes.push_back(arrow);
+    draw();
+    expectProbes(*canvas, {{"body", 400, 220, kBlue}, {"left wing", 317, 320, kBlue}, {"right wing", 483, 320, kBlue},
+                           {"notch", 400, 320, kWhite}});
+}
+
+TEST_F(RenderTest, StrokesFollowTheOutlineAndLeaveTheInsideAlone) {
+    rt::Shape frame = rect(100, 100, 200, 200, kRed);
+    frame.fill.reset();
+    frame.stroke = kBlack;
+    frame.strokeWidth = 6;
+    rt::Shape line;
+    line.kind = rt::ShapeKind::Line;
+    line.points = {{400, 100}, {600, 100}};
+    line.stroke = kBlue;
+    line.strokeWidth = 8;
+    line.frames = {1, 1};
+    rootSymbol.shapes = {frame, line};
+    draw();
+    expectProbes(*canvas, {{"left side", 100, 200, kBlack}, {"top side", 200, 101, kBlack},
+                           {"inside", 200, 200, kWhite}, {"line", 500, 102, kBlue}, {"beside the line", 500, 110, kWhite}});
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
+    auto halfAt = [](float x, float y) {
+        rt::Keyframe k = at(x, y);
+        k.alpha = 0.5f;
+        return k;
+    };
+    symbol("Dot", {rect(0, 0, 100, 100, kBlue)});
+    rt::Symbol pair;
+    pair.name = "Pair";
+    pair.placements.push_back(placed("inner", "Dot", 1, halfAt(0, 0)));
+    art.add(pair);
+    rootSymbol.placements.push_back(placed("plain", "Dot", 1, at(100, 100)));
+    rootSymbol.placements.push_back(placed("half", "Dot", 2, halfAt(300, 100)));
+    rootSymbol.placements.push_back(placed("pair", "Pair", 3, halfAt(500, 100)));
+    draw();
+    expectProbes(*canvas, {{"opaque", 150, 150, kBlue},
+                           {"alpha 0.5", 350, 150, {128, 128, 255, 255}},
+                           {"alpha 0.5 inside alpha 0.5", 550, 150, {191, 191, 255, 255}}});
+}
+
+TEST_F(RenderTest, HiddenClipsAndTheirChildrenAreNotDrawn) {
+    symbol("Dot", {rect(0, 0, 100, 100, kRed)});
+    rt::Symbol holder;
+    holder.name = "Holder";
+    holder.placements.push_back(placed("dot", "Dot", 1, at(0, 0)));
+    art.add(holder);
+    rootSymbol.placements.push_back(placed("shown", "Dot", 1, at(100, 100)));
+    rootSymbol.placements.push_back(placed("hidden", "Dot", 2, at(300, 100)));
+    rootSymbol.placements.push_back(placed("holder", "Holder", 3, at(500, 100)));
+    rt::Clip& root = start();
+    root.child("hidden")->visible = false;
+    root.child("holder")->visible = false;
+    draw();
+    expectProbes(*canvas, {{"shown", 150, 150, kRed}, {"hidden", 350, 150, kWhite}, {"child of hidden", 550, 150, kWhite}});
+}
+
+TEST_F(RenderTest, LinearGradientRunsFromItsFirstColourToItsSecond) {
+    rt::Shape band = rect(100, 100, 400, 100, kBlack);
+    band.fill.reset();
+    band.gradient = rt::LinearGradient{{200, 0}, {400, 0}, kRed, kBlue};
+    rootSymbol.shapes.push_back(band);
+    draw();
+    expectProbes(*canvas, {{"before the gradient starts", 120, 150, kRed},
+                           {"at its start", 201, 150, kRed},
+                           {"half way", 300, 150, {128, 0, 128, 255}},
+                           {"at its end", 399, 150, kBlue},
+                           {"beyond its end", 480, 150, kBlue}},
+                 6);
+}
+
+TEST_F(RenderTest, StageIsStretchedAcrossAndDownIndependently) {
+    rootSymbol.shapes.push_back(rect(480, 320, 480, 320, kRed));  // the bottom-right quarter
+    draw(480, 640);
+    expectProbes(*canvas, {{"bottom-right quarter", 300, 400, kRed}, {"top-right quarter", 300, 200, kWhite},
+                           {"bottom-left quarter", 200, 400, kWhite}});
+}
+
+TEST_F(RenderTest, TextFieldsAlignTheirTextInTheirBox) {
+    struct Case {
+        rt::TextAlign align;
+        int inkFrom, inkTo;  // where the ink must lie within the 100..700 box
+    };
+    for (Case c : {Case{rt::TextAlign::Left, 100, 260}, Case{rt::TextAlign::Center, 320, 480},
+                   Case{rt::TextAlign::Right, 540, 700}}) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        art = {};
+        stage.reset();
+        rootSymbol = {};
+        rootSymbol.name = "Root";
+        rt::TextFieldDef field;
+        field.name = "label";
+        field.x = 100, field.y = 100, field.w = 600, field.h = 40;
+        field.fontSize = 24;
+        field.color = kBlue;
+        field.align = c.align;
+        field.text = "MMMMM";
+        field.frames = {1, 1};
+        rootSymbol.texts.push_back(field);
+        draw();
+        std::vector<int> ink = inkColumns(*canvas, 116, 100, 700);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), c.inkFrom);
+        EXPECT_LE(ink.back(), c.inkTo);
+    }
+}
+
+TEST_F(RenderTest, TextFieldShowsWhatCodeSetsInItsColour) {
+    rt::TextFieldDef field;
+    field.name = "count";
+    field.x = 100, field.y = 100, field.w = 300, field.h = 60;
+    field.fontSize = 40;
+    field.bold = true;
+    field.color = kRed;
+    field.frames = {1, 1};
+    rootSymbol.texts.push_back(field);
+    rt::Clip& root = start();
+    draw();
+    EXPECT_TRUE(inkColumns(*canvas, 130, 100, 400).empty()) << "an empty field draws nothing";
+    root.child("count")->text = "8888";
+    draw();
+    std::vector<int> ink = inkColumns(*canvas, 130, 100, 400);
+    ASSERT_FALSE(ink.empty());
+    bool red = false;
+    for (int y = 100; y < 160 && !red; ++y)
+        for (int x = ink.front(); x <= ink.back() && !red; ++x) red = distance(pixel(x, y), kRed) < 40;
+    EXPECT_TRUE(red) << "the ink is in the field's colour";
+}
+
+TEST_F(RenderTest, StaticTextTurnsWithItsClip) {
+    rt::Shape word = rect(0, 0, 300, 40, kBlack);
+    word.kind = rt::ShapeKind::Text;
+    word.text = "MMMMMMMM";
+    word.fontSize = 28;
+    symbol("Word", {word});
+    rt::Keyframe turned = at(500, 100);
+    turned.rotation = 90;
+    rootSymbol.placements.push_back(placed("word", "Word", 1, turned));
+    draw();
+    // Turned a quarter, the text runs down from (500, 100), to the left of x 500.
+    EXPECT_FALSE(inkColumns(*canvas, 200, 440, 500).empty());
+    EXPECT_TRUE(inkColumns(*canvas, 120, 520, 860).empty()) << "nothing where the unturned text would be";
+}
+
+TEST_F(RenderTest, GlowBrightnessAndBlurChangeTheClipsLook) {
+    symbol("Dot", {rect(0, 0, 100, 100, kBlue)});
+    rootSymbol.placements.push_back(placed("glowing", "Dot", 1, at(100, 100)));
+    rootSymbol.placements.push_back(placed("flashed", "Dot", 2, at(300, 100)));
+    rootSymbol.placements.push_back(placed("white", "Dot", 3, at(500, 100)));
+    rootSymbol.placements.push_back(placed("blurred", "Dot", 4, at(700, 100)));
+    rt::Clip& root = start();
+    root.child("glowing")->filters.push_back(rt::Filter::glow({255, 255, 0, 255}, 8, 3));
+    root.child("flashed")->brightness = 0.5f;
+    root.child("white")->brightness = 1;
+    root.child("blurred")->filters.push_back(rt::Filter::blur(12));
+    draw();
+    rt::Color halo = pixel(98, 150);
+    EXPECT_GT(halo.r, 150) << "yellow glow just outside, got " << describe(halo);
+    EXPECT_LT(halo.b, 150) << "yellow glow just outside, got " << describe(halo);
+    EXPECT_NEAR_COLOR(pixel(150, 150), kBlue, 3);
+    EXPECT_NEAR_COLOR(pixel(92, 150), kWhite, 20);
+    EXPECT_NEAR_COLOR(pixel(350, 150), (rt::Color{128, 128, 255, 255}), 4);
+    EXPECT_NEAR_COLOR(pixel(550, 150), kWhite, 3);
+    rt::Color softEdge = pixel(697, 150);
+    EXPECT_GT(distance(softEdge, kBlue), 30) << "just outside a blurred edge is not blue: " << describe(softEdge);
+    EXPECT_GT(distance(softEdge, kWhite), 30) << "just outside a blurred edge is not white: " << describe(softEdge);
+    EXPECT_NEAR_COLOR(pixel(750, 150), kBlue, 3);
+}
+
+TEST_F(RenderTest, SlantedEdgesAreSmoothInScreenshots) {
+    rt::Shape wedge;
+    wedge.kind = rt::ShapeKind::Polygon;
+    wedge.points = {{100, 100}, {600, 300}, {100, 300}};
+    wedge.fill = kBlack;
+    wedge.frames = {1, 1};
+    rootSymbol.shapes.push_back(wedge);
+    draw(rt::kStageWidth, rt::kStageHeight, 2);
+    int shadedColumns = 0;
+    for (int x = 150; x < 550; ++x) {
+        bool shaded = false;
+        for (int y = 100; y < 300; ++y) shaded = shaded || (pixel(x, y).r > 8 && pixel(x, y).r < 247);
+        shadedColumns += shaded;
+    }
+    EXPECT_GT(shadedColumns, 360) << "the long edge has in-between shades all along it";
+}
+
+TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
+    rt::ArtLibrary art;
+    rt::Symbol root;
+    root.name = "Root";
+    root.shapes.push_back(rect(0, 0, 960, 640, kRed));
+    art.add(root);
+    rt::ClassRegistry classes;
+    rt::Stage stage(art, classes);
+    stage.start("Root");
+    std::string file = (std::filesystem::temp_directory_path() / "sixrooms-renderer-test.png").string();
+    std::string error;
+    ASSERT_TRUE(desktop::writeStagePng(stage, file, error)) << error;
+    SDL_Surface* read = IMG_Load(file.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, rt::kStageWidth);
+    EXPECT_EQ(read->h, rt::kStageHeight);
+    SDL_FreeSurface(read);
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(desktop::writeStagePng(stage, "/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+TEST(FontFiles, MissingFontsAreNamed) {
+    std::string error;
+    EXPECT_FALSE(desktop::findFontFiles({std::filesystem::temp_directory_path() / "no-fonts-here"}, error));
+    EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
+    EXPECT_NE(error.find("DejaVuSans-Bold.ttf"), std::string::npos) << error;
+}
