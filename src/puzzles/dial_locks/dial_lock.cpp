@@ -1,0 +1,97 @@
+#include "puzzles/dial_locks/dial_lock.h"
+
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTurnHandler = "turnDial";
+
+}  // namespace
+
+bool allSet(const MyVar& vars, const std::vector<Flag>& flags) {
+    for (Flag flag : flags)
+        if (!(vars.*flag)) return false;
+    return true;
+}
+
+DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member) : Clip(init), member_(member) {
+    const DialLockFrames& f = member_.frames;
+    if (f.closed > 0) frameAction(f.closed, [this] { showClosed(); });
+    frameAction(f.dials, [this] { showDials(); });
+    frameAction(f.lockOn, [this] { lockInput(*this); });
+    frameAction(f.lockOff, [this] { unlockInput(*this); });
+    frameAction(f.rest, [this] { showRest(); });
+}
+
+bool DialLock::clueSeen() const { return allSet(vars(*this), member_.clue); }
+
+bool DialLock::dialsOnTarget() const {
+    for (std::size_t k = 0; k < member_.targets.size(); ++k) {
+        const rt::Clip* dial = child("d", static_cast<int>(k) + 1);
+        if (!dial || dial->currentFrame() != member_.targets[k]) return false;
+    }
+    return true;
+}
+
+void DialLock::showClosed() {
+    stop();
+    if (vars(*this).*member_.opened) {
+        gotoAndStop(member_.frames.rest);
+        return;
+    }
+    if (!member_.cover) return;
+    if (rt::Clip* cover = child("w1"))
+        cover->arm(rt::PointerEvent::Click, "w1_clk", [this, cover](const rt::PointerInfo&) {
+            cover->disarm(rt::PointerEvent::Click, "w1_clk");
+            gotoAndStop(member_.frames.dials);
+        });
+}
+
+void DialLock::showDials() {
+    stop();
+    if (rt::Clip* marker = child("hh"))
+        marker->visible = allSet(vars(*this), member_.marker.empty() ? member_.clue : member_.marker);
+    if (member_.unlockOnDials) unlockInput(*this);
+    if (vars(*this).*member_.opened) {
+        gotoAndStop(member_.frames.rest);
+        return;
+    }
+    armDials();
+    if (member_.armExtras) member_.armExtras(*this);
+}
+
+void DialLock::armDials() {
+    for (std::size_t k = 0; k < member_.targets.size(); ++k) {
+        rt::Clip* dial = child("d", static_cast<int>(k) + 1);
+        if (!dial) continue;
+        dial->num = static_cast<int>(k) + 1;
+        dial->arm(rt::PointerEvent::Click, kTurnHandler, [this, dial](const rt::PointerInfo&) { turn(*dial); });
+    }
+}
+
+void DialLock::turn(rt::Clip& dial) {
+    if (dial.currentFrame() < dial.totalFrames()) dial.gotoAndStop(dial.currentFrame() + 1);
+    if (dialsOnTarget() && clueSeen()) open();
+}
+
+void DialLock::open() {
+    Ads& game = root(*this);
+    game.vars.*member_.opened = true;
+    if (member_.onOpen) member_.onOpen(game);
+    for (std::size_t k = 0; k < member_.targets.size(); ++k) {
+        if (rt::Clip* dial = child("d", static_cast<int>(k) + 1)) {
+            dial->buttonMode = false;
+            dial->off(rt::PointerEvent::Click, kTurnHandler);
+        }
+    }
+    gotoAndPlay(member_.frames.openFrom);
+}
+
+void DialLock::showRest() {
+    stop();
+    restoreRewards(*this, member_.rewards);
+    if (member_.setAtRest) vars(*this).*member_.setAtRest = true;
+}
+
+}  // namespace game

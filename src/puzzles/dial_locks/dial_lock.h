@@ -1,0 +1,63 @@
+#pragma once
+// A lock of dials d1..dN: each tap shows a dial's next frame; the lock opens
+// when every dial shows its target frame and every clue flag is set. One
+// class serves every dial lock of the house; a member is its data.
+
+#include <vector>
+
+#include "puzzles/dial_locks/pick_ups.h"
+#include "runtime/clip.h"
+#include "shell/patterns.h"
+
+namespace game {
+
+class Ads;
+
+struct DialLockFrames {
+    int closed = 1;    // the closed lock; 0 when there is none
+    int dials = 2;     // the dials are shown
+    int openFrom = 3;  // the opening animation plays on from here
+    int lockOn = 3;
+    int lockOff = 12;
+    int rest = 13;     // the open lock with its reward
+};
+
+struct DialLockMember {
+    std::vector<int> targets = {};   // target frame of d1, d2, ...
+    std::vector<Flag> clue = {};     // all must be set before the lock opens
+    std::vector<Flag> marker = {};   // what the marker hh shows; the clue when empty
+    Flag opened = nullptr;
+    DialLockFrames frames = {};
+    bool cover = true;           // the closed frame's w1 shows the dials
+    bool unlockOnDials = false;  // the dial frame releases the input lock
+    Rewards rewards = {};
+    Flag setAtRest = nullptr;    // a clue this lock gives on its rest frame
+    void (*onOpen)(Ads&) = nullptr;            // before the dials go dead
+    void (*armExtras)(rt::Clip& lock) = nullptr;  // more spots of the dial frame
+};
+
+class DialLock : public rt::Clip {
+public:
+    DialLock(const rt::ClipInit& init, const DialLockMember& member);
+
+    bool clueSeen() const;
+    bool dialsOnTarget() const;
+
+protected:
+    const DialLockMember& member() const { return member_; }
+
+private:
+    void showClosed();
+    void showDials();
+    void showRest();
+    void armDials();
+    void turn(rt::Clip& dial);
+    void open();
+
+    const DialLockMember& member_;
+};
+
+// Every flag in `flags` is set.
+bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "puzzles/tap_panels/order_panel.h"
+
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+const Rewards kOrderRewards{.items = {{"sk", &V::greencube_taken, 31}, {"sk1", &V::bluewheel_taken, 32}}};
+constexpr int kStoneItem = 1;
+
+// A click on `spot` detaches itself and shows `label` of `panel`.
+void armOnce(rt::Clip& panel, const char* spotName, const char* handler, const char* label) {
+    rt::Clip* spot = panel.child(spotName);
+    if (!spot) return;
+    spot->arm(rt::PointerEvent::Click, handler, [&panel, spot, handler, label](const rt::PointerInfo&) {
+        spot->disarm(rt::PointerEvent::Click, handler);
+        panel.gotoAndStop(label);
+    });
+}
+
+}  // namespace
+
+const TapSequenceMember kOrderSequence{4, "m3m1m4m4m2m3m3", &V::order_seen, &V::order_used};
+
+OrderPanel::OrderPanel(const rt::ClipInit& init) : Clip(init), sequence_(*this, kOrderSequence, [this] { solved(); }) {
+    frameAction(1, [this] { showSocket(); });
+    frameAction(2, [this] { lockInput(*this); });
+    frameAction(8, [this] { unlockInput(*this); });
+    frameAction("s1", [this] { showClosedPanel(); });
+    frameAction("s2", [this] { showPanel(); });
+    frameAction("s3", [this] { lockInput(*this); });
+    frameAction(18, [this] {
+        unlockInput(*this);
+        showHolderBack(true);
+    });
+    frameAction("s4", [this] {
+        stop();
+        restoreRewards(*this, kOrderRewards);
+    });
+}
+
+void OrderPanel::showSocket() {
+    if (restoreFromFlags(*this, {{&V::order_used, "s4"}, {&V::stone_hitted, "s1"}})) return;
+    useSpot(*this, "w1", kStoneItem, {&V::stone_hitted});
+}
+
+void OrderPanel::showClosedPanel() {
+    stop();
+    showHolderBack(true);
+    armOnce(*this, "w2", "w2_clk", "s2");
+}
+
+void OrderPanel::showPanel() {
+    stop();
+    sequence_.reset();
+    if (vars(*this).order_used) {
+        gotoAndStop("s4");
+        return;
+    }
+    sequence_.armButtons();
+    showHolderBack(false);
+    armOnce(*this, "dd", "dd_clk", "s1");
+}
+
+void OrderPanel::solved() {
+    root(*this).inventory.paper_used_fun1();
+    gotoAndPlay("s3");
+}
+
+// The nested holder that carries the back button dd_btn sits a few levels up.
+void OrderPanel::showHolderBack(bool shown) const {
+    for (rt::Clip* up = parent(); up; up = up->parent()) {
+        if (rt::Clip* back = up->child("dd_btn")) {
+            back->visible = shown;
+            return;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The order panel behind the stone socket: the stone goes in (w1), the
+// panel opens (w2), and its four buttons take the order the paper shows.
+// While the panel is open it has its own back spot dd instead of the nested
+// room view's dd_btn.
+
+#include "puzzles/dial_locks/pick_ups.h"
+#include "puzzles/tap_panels/tap_sequence.h"
+
+namespace game {
+
+extern const TapSequenceMember kOrderSequence;
+
+class OrderPanel : public rt::Clip {
+public:
+    explicit OrderPanel(const rt::ClipInit& init);
+
+    const TapSequence& sequence() const { return sequence_; }
+
+private:
+    void showSocket();
+    void showClosedPanel();
+    void showPanel();
+    void solved();
+    void showHolderBack(bool shown) const;
+
+    TapSequence sequence_;
+};
+
+}  // namespace game

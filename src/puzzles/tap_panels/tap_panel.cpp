@@ -1,0 +1,56 @@
+#include "puzzles/tap_panels/tap_panel.h"
+
+#include "shell/ads.h"
+
+namespace game {
+
+using V = MyVar;
+
+// Nine buttons three by three, numbered row by row: the path goes down,
+// right, up, right, down two and back along the bottom row.
+const TapPanelMember kThornPanel{
+    .sequence = {9, "m1m4m5m2m3m6m9m8m7", &V::thorn_seen, &V::thorn_used},
+    .cover = true,
+    .rewards = {.items = {{"sk", &V::green_taken, 17}, {"sk1", &V::violet_taken, 18}}},
+};
+
+const TapPanelMember kMazePanel{
+    .sequence = {4, "m1m3m4m3m1m2m1m3m1", &V::maze_seen, &V::maze_used},
+    .cover = false,
+    .rewards = {.items = {{"sk", &V::purple_taken, 14}}},
+};
+
+TapPanel::TapPanel(const rt::ClipInit& init, const TapPanelMember& member)
+    : Clip(init), member_(member), sequence_(*this, member.sequence, [this] { gotoAndStop(kRewardFrame); }) {
+    frameAction(1, [this] { showClosed(); });
+    frameAction(kPanelFrame, [this] { showPanel(); });
+    frameAction(kRewardFrame, [this] {
+        stop();
+        restoreRewards(*this, member_.rewards);
+    });
+}
+
+void TapPanel::showClosed() {
+    stop();
+    if (vars(*this).*member_.sequence.solved) {
+        gotoAndStop(kRewardFrame);
+        return;
+    }
+    if (!member_.cover) return;
+    if (rt::Clip* cover = child("w1"))
+        cover->arm(rt::PointerEvent::Click, "w1_clk", [this, cover](const rt::PointerInfo&) {
+            cover->disarm(rt::PointerEvent::Click, "w1_clk");
+            gotoAndStop(kPanelFrame);
+        });
+}
+
+void TapPanel::showPanel() {
+    stop();
+    sequence_.reset();
+    if (vars(*this).*member_.sequence.solved)
+        gotoAndStop(kRewardFrame);
+    else
+        sequence_.armButtons();
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "puzzles/tap_panels/tap_sequence.h"
+
+#include "runtime/stage.h"
+#include "shell/ads.h"
+
+namespace game {
+
+TapSequence::TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::function<void()> solvedStep)
+    : panel_(panel), member_(member), solvedStep_(std::move(solvedStep)) {}
+
+void TapSequence::reset() {
+    str.clear();
+    str1 = member_.solution;
+    if (rt::Clip* marker = panel_.child("hh")) marker->visible = vars(panel_).*member_.clue;
+}
+
+void TapSequence::armButtons() {
+    for (int k = 1; k <= member_.buttons; ++k) {
+        rt::Clip* button = panel_.child("m", k);
+        if (!button) continue;
+        button->arm(rt::PointerEvent::Click, "btnFun", [this, button](const rt::PointerInfo&) { tap(*button); });
+    }
+}
+
+namespace {
+
+void scaleTo(rt::Clip& button, float scale, rt::Action then) {
+    button.stage().tween(button, {.seconds = TapSequence::kSqueezeSeconds,
+                                  .props = {{rt::Prop::Scale, scale}},
+                                  .onComplete = std::move(then)});
+}
+
+}  // namespace
+
+// Input is locked only while the button squeezes; a tap during the
+// scale-back is taken and runs its own pair of tweens.
+void TapSequence::tap(rt::Clip& button) {
+    str += button.name();
+    button.gotoAndPlay(2);
+    lockInput(panel_);
+    rt::Clip* pressed = &button;
+    scaleTo(button, kSqueezeScale, [this, pressed] {
+        unlockInput(panel_);
+        scaleTo(*pressed, 1, [this] { check(); });
+    });
+}
+
+void TapSequence::check() {
+    MyVar& flags = vars(panel_);
+    if (str != str1 || flags.*member_.solved || !(flags.*member_.clue)) return;
+    flags.*member_.solved = true;
+    solvedStep_();
+}
+
+}  // namespace game
