@@ -1,7 +1,10 @@
 #include "shell/class_binding.h"
+#include "puzzles/dial_locks/lock_and_panel_classes.h"
 
 namespace game {
 
-void registerPuzzleClasses(rt::ClassRegistry&) {}
+void registerPuzzleClasses(rt::ClassRegistry& classes) {
+    registerLockAndPanelClasses(classes);
+}
 
 }  // namespace game
