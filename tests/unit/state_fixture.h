@@ -1,14 +1,16 @@
 #pragma once
-// A game root on a bare stage (no art but the root's ten frames), backed by a
-// file store in a fresh folder. `relaunch` starts the program again on the
-// same folder, as after closing it.
+// A game root on a bare stage (the root's ten frames and whatever a test
+// adds), backed by a file store in a fresh folder and a sound log.
+// `relaunch` starts the program again on the same folder, as after closing it.
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/common/file_store.h"
+#include "platform/headless/logging_sound.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
 #include "shell/ads.h"
@@ -18,7 +20,11 @@ namespace testing_state {
 
 class GameRoot {
 public:
-    GameRoot() {
+    // `extend` adds art and clip classes; the root symbol is passed in
+    // so that it may place children on its frames.
+    using Extension = std::function<void(rt::ArtLibrary&, rt::Symbol& root, rt::ClassRegistry&)>;
+
+    explicit GameRoot(const Extension& extend = {}) {
         std::string pattern = (std::filesystem::temp_directory_path() / "sixrooms_state_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         folder_ = pattern;
@@ -27,8 +33,10 @@ public:
         root.frameCount = 10;
         root.labels = {{"playpage", 2}, {"instrcutionpage", 3}, {"main", 4}, {"f1", 5}, {"f2", 6},
                        {"f3", 7},       {"f4", 8},              {"f5", 9},   {"finalpages", 10}};
-        art_.add(std::move(root));
         game::registerShellClasses(classes_, services_);
+        if (extend) extend(art_, root, classes_);
+        art_.add(std::move(root));
+        services_.sound = &sound_;
         relaunch();
     }
     ~GameRoot() {
@@ -45,6 +53,8 @@ public:
     }
 
     game::Ads& ads() { return static_cast<game::Ads&>(stage_->root()); }
+    rt::Stage& stage() { return *stage_; }
+    platform::LoggingSound& sound() { return sound_; }
     // What a fresh look at the folder finds in storage.
     platform::Value stored() const { return platform::FileStore(folder_).open("tarnix").all(); }
     std::size_t storedSize() const { return platform::FileStore(folder_).open("tarnix").storedSize(); }
@@ -55,8 +65,34 @@ private:
     rt::ArtLibrary art_;
     rt::ClassRegistry classes_;
     platform::Services services_;
+    platform::LoggingSound sound_;
     std::unique_ptr<platform::FileStore> store_;
     std::unique_ptr<rt::Stage> stage_;
 };
+
+// A game in progress in which no two fields of a kind hold the same value
+// and none holds its start value where that can be avoided.
+inline void playSomeGame(game::Ads& ads) {
+    int i = 0;
+#define SIXROOMS_SET_FLAG(n) ads.vars.n = (i++ % 3) != 1;
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SET_FLAG)
+#undef SIXROOMS_SET_FLAG
+    game::MyVar& v = ads.vars;
+    v.lastFrame = 7, v.TopCount = 3, v.HitClip = true, v.menu_clicked = true, v.gamedeactive = true;
+    v.cframe = 2, v.bgf = 2, v.DragClip = true, v.panelFrame = 2.5, v.pframe = "f3", v.opens = true;
+    v.ClueCount = 4, v.IconCount3 = 5, v.IconCount4 = 6, v.IconCount5 = 7;
+    v.IconCount = 1, v.IconCount1 = 3, v.IconCount2 = 2;
+    v.monopen = true, v.Hint_clicked = true, v.onLoaderStart = true;
+    game::GameFields& f = ads.fields;
+    f.array = {35, 12, 4};
+    f.timeCnt = 321.5, f.timerunss = 75, f.min = "01", f.sec = "15", f.score = 525, f.ans = 12;
+    f.clueArr = {"", "clue"};
+    f.backArray = {platform::Value(1), platform::Value("two")};
+    f.puzzlearry = {platform::Value(true)};
+    f.arr = {platform::Value("left behind")};
+    f.dummyarry = {platform::Value(9), platform::Value(8)};
+    f.ksk = 11, f.objectTaken = 12, f.gesec = 13, f.sub = 14, f.mm = 15;
+    f.once = true;
+}
 
 }  // namespace testing_state

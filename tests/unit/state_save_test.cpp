@@ -14,6 +14,7 @@ namespace {
 
 using platform::Value;
 using testing_state::GameRoot;
+using testing_state::playSomeGame;
 
 // Keys of the root's game fields, as the saved game names them.
 const std::vector<std::string> kRootKeys = {"array", "timeCnt", "timerunss", "min", "sec", "score",
@@ -40,31 +41,6 @@ std::vector<std::string> savedStoreFieldNames() {
     SIXROOMS_SAVED_FIELDS(SIXROOMS_NAME)
 #undef SIXROOMS_NAME
     return names;
-}
-
-// A game in progress in which no two fields of a kind hold the same value
-// and none holds its start value where that can be avoided.
-void playSomeGame(game::Ads& ads) {
-    int i = 0;
-#define SIXROOMS_SET_FLAG(n) ads.vars.n = (i++ % 3) != 1;
-    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SET_FLAG)
-#undef SIXROOMS_SET_FLAG
-    game::MyVar& v = ads.vars;
-    v.lastFrame = 7, v.TopCount = 3, v.HitClip = true, v.menu_clicked = true, v.gamedeactive = true;
-    v.cframe = 2, v.bgf = 2, v.DragClip = true, v.panelFrame = 2.5, v.pframe = "f3", v.opens = true;
-    v.ClueCount = 4, v.IconCount3 = 5, v.IconCount4 = 6, v.IconCount5 = 7;
-    v.IconCount = 1, v.IconCount1 = 3, v.IconCount2 = 2;
-    v.monopen = true, v.Hint_clicked = true, v.onLoaderStart = true;
-    game::GameFields& f = ads.fields;
-    f.array = {35, 12, 4};
-    f.timeCnt = 321.5, f.timerunss = 75, f.min = "01", f.sec = "15", f.score = 525, f.ans = 12;
-    f.clueArr = {"", "clue"};
-    f.backArray = {Value(1), Value("two")};
-    f.puzzlearry = {Value(true)};
-    f.arr = {Value("left behind")};
-    f.dummyarry = {Value(9), Value(8)};
-    f.ksk = 11, f.objectTaken = 12, f.gesec = 13, f.sub = 14, f.mm = 15;
-    f.once = true;
 }
 
 TEST(SaveRecord, EveryKeyIsStoredWithItsTypeAndNothingElse) {

@@ -1,0 +1,33 @@
+// The saved game: saveFun with every key and the write to storage, and
+// loadFun of a full record.
+
+#include <benchmark/benchmark.h>
+
+#include "../tests/unit/state_fixture.h"
+
+namespace {
+
+void BM_SaveFun(benchmark::State& state) {
+    testing_state::GameRoot game;
+    testing_state::playSomeGame(game.ads());
+    int round = 0;
+    for (auto _ : state) {
+        game.ads().fields.timerunss = ++round;  // a different record each time
+        game.ads().save.saveFun();
+    }
+}
+BENCHMARK(BM_SaveFun)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFun(benchmark::State& state) {
+    testing_state::GameRoot game;
+    testing_state::playSomeGame(game.ads());
+    game.ads().save.saveFun();
+    game.relaunch();
+    for (auto _ : state) {
+        game.ads().save.loadFun();
+        benchmark::DoNotOptimize(game.ads().vars.stone_taken);
+    }
+}
+BENCHMARK(BM_LoadFun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
