@@ -95,7 +95,10 @@ void SaveGame::loadbtn_fun() {
     ads_.clock.startCountdown();
     ads_.adverts.showSmartBanner();
     loadFun();
-    ads_.gotoAndStop(ads_.vars.lastFrame);
+    // Only room frames note themselves; a damaged value resumes in "main".
+    const int frame = ads_.vars.lastFrame;
+    const bool room = frame >= Ads::kFirstRoomFrame && frame <= Ads::kLastRoomFrame;
+    ads_.gotoAndStop(room ? frame : Ads::kFirstRoomFrame);
 }
 
 void SaveGame::erase() { so().clear(); }
