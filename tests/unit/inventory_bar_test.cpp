@@ -1,0 +1,332 @@
+// The inventory bar on the real game root and art, standing in the room
+// "main" of a new game: pick-ups, selection, removal, stacks, the examine
+// panel and the scrolling list.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "inventory/scrolling_bar.h"
+#include "platform/common/file_store.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/logging_browser.h"
+#include "platform/headless/logging_sound.h"
+#include "platform/headless/switchable_network.h"
+#include "runtime/art_loader.h"
+#include "shell/ads.h"
+#include "shell/session.h"
+
+namespace {
+
+const rt::ArtLibrary& gameArt() {
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::filesystem::path(SIXROOMS_SOURCE_DIR) / "art");
+    return art;
+}
+
+constexpr double kFlightMs = 450;
+// A tween ends on the first display tick after its time.
+constexpr double kScrollMs = 550;
+
+class InventoryTest : public ::testing::Test {
+protected:
+    InventoryTest()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("sixrooms-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          store_(folder_) {
+        services_ = {&sound_, &store_, &network_, &browser_, &adClient_, &device_, {}};
+        session_ = std::make_unique<game::Session>(gameArt(), services_);
+        session_->start();
+        game().fields.gametimeStart = true;
+        game().gotoAndStop("main");
+    }
+    ~InventoryTest() override {
+        session_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    game::Ads& game() { return static_cast<game::Ads&>(session_->stage().root()); }
+    game::Inventory& inventory() { return game().inventory; }
+    rt::Clip& bar() { return *game().child("pannals"); }
+    rt::Clip& content() { return *bar().child("content"); }
+    rt::Clip& item(int id) { return *content().child("md", id); }
+    rt::Clip& slot(int k) { return *content().child("nn", k); }
+    rt::Clip& panel() { return *game().child("panel"); }
+    rt::Clip& flight() { return *game().child("called"); }
+    bool locked() { return !game().mouseEnabled; }
+    void wait(double ms) { session_->stage().advanceBy(ms); }
+
+    void pick(std::initializer_list<int> ids) {
+        for (int id : ids) {
+            inventory().subtakeInv(id);
+            wait(kFlightMs);
+        }
+    }
+    // A finger on the middle of a clip of the bar.
+    void press(rt::Clip& clip) {
+        const float x = bar().x + content().x + clip.x + 50;
+        const float y = bar().y + content().y + clip.y + 30;
+        session_->stage().pointerDown(x, y);
+        session_->stage().pointerUp(x, y);
+    }
+    // A finger on the middle of a root child's clip (the panel's button).
+    void pressAt(rt::Clip& clip) {
+        const float x = clip.parent()->x + clip.x + 20;
+        const float y = clip.parent()->y + clip.y + 20;
+        session_->stage().pointerDown(x, y);
+        session_->stage().pointerUp(x, y);
+    }
+    void expectInSlot(int id, int k) {
+        EXPECT_EQ(item(id).x, slot(k).x) << "item " << id << " in slot " << k;
+        EXPECT_EQ(item(id).y, slot(k).y) << "item " << id << " in slot " << k;
+    }
+    void expectParked(int id) {
+        EXPECT_EQ(item(id).x, 1500) << "item " << id;
+        EXPECT_EQ(item(id).y, 1000) << "item " << id;
+    }
+
+private:
+    std::filesystem::path folder_;
+    platform::LoggingSound sound_;
+    platform::FileStore store_;
+    platform::SwitchableNetwork network_;
+    platform::LoggingBrowser browser_;
+    platform::NoAdClient adClient_;
+    platform::HeadlessDevice device_;
+    platform::Services services_;
+    std::unique_ptr<game::Session> session_;
+};
+
+TEST_F(InventoryTest, TheNewestPickUpTakesSlotZero) {
+    pick({1, 2, 3});
+    EXPECT_EQ(game().fields.array, (game::IntList{3, 2, 1}));
+    expectInSlot(3, 0);
+    expectInSlot(2, 1);
+    expectInSlot(1, 2);
+    EXPECT_EQ(flight().x, -500);
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(InventoryTest, APickedItemWaitsOutsideWhileTheFlightClipCarriesIt) {
+    pick({1});
+    inventory().subtakeInv(7);
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(item(7).x, -100);
+    EXPECT_EQ(flight().currentFrame(), 7);
+    expectInSlot(1, 1);  // the older item has moved on at once
+    wait(kFlightMs);
+    expectInSlot(7, 0);
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(InventoryTest, APickUpScrollsTheListBackToItsFirstSlots) {
+    content().y = -780;
+    inventory().subtakeInv(1);
+    wait(110);
+    EXPECT_EQ(content().y, 0);
+}
+
+TEST_F(InventoryTest, AnOvertakenFlightStillEndsWithEveryItemInItsSlot) {
+    inventory().subtakeInv(1);
+    wait(100);
+    inventory().subtakeInv(2);
+    wait(kFlightMs);
+    expectInSlot(2, 0);
+    expectInSlot(1, 1);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(flight().x, -500);
+}
+
+TEST_F(InventoryTest, APressSelectsTheItemAndItsSlotWithoutToggling) {
+    pick({1, 2, 3});
+    press(item(2));
+    EXPECT_TRUE(inventory().isSelected(2));
+    EXPECT_EQ(slot(1).currentFrame(), 2);
+    EXPECT_EQ(game().fields.ans, 2);
+    EXPECT_EQ(flight().currentFrame(), 2);
+    press(item(2));
+    EXPECT_TRUE(inventory().isSelected(2));
+    press(item(3));
+    EXPECT_FALSE(inventory().isSelected(2));
+    EXPECT_EQ(slot(1).currentFrame(), 1);
+    EXPECT_TRUE(inventory().isSelected(3));
+    inventory().prev();
+    EXPECT_FALSE(inventory().isSelected(3));
+    EXPECT_EQ(slot(0).currentFrame(), 1);
+}
+
+TEST_F(InventoryTest, UsingTheSelectedMiddleItemClosesTheGap) {
+    pick({1, 2, 3});
+    press(item(2));
+    game().DisabledFunc();
+    inventory().coomonremo();
+    EXPECT_EQ(game().fields.array, (game::IntList{3, 1}));
+    expectInSlot(3, 0);
+    expectInSlot(1, 1);
+    expectParked(2);
+    EXPECT_FALSE(inventory().isSelected(2));
+    EXPECT_EQ(slot(1).currentFrame(), 1);
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(InventoryTest, EachRemovalOperationSpendsItsOwnItem) {
+    using Removal = void (game::Inventory::*)();
+    const struct {
+        Removal op;
+        int id;
+    } removals[] = {
+        {&game::Inventory::handle_used_fun, 4},      {&game::Inventory::lion_used_fun, 5},
+        {&game::Inventory::bulb_used_fun, 12},       {&game::Inventory::paper_used_fun1, 7},
+        {&game::Inventory::box_used_fun, 28},        {&game::Inventory::paper2_used_fun, 26},
+        {&game::Inventory::book_used_fun, 37},       {&game::Inventory::yellowcube_used_fun, 30},
+        {&game::Inventory::redstone_used_fun, 9},    {&game::Inventory::greenstone_used_fun, 31},
+        {&game::Inventory::rosestone_used_fun, 33},
+    };
+    for (const auto& r : removals) {
+        game().fields.array = {1, r.id, 2};
+        inventory().layoutHeld();
+        press(item(1));
+        (inventory().*r.op)();
+        EXPECT_EQ(game().fields.array, (game::IntList{1, 2})) << "item " << r.id;
+        expectParked(r.id);
+        expectInSlot(2, 1);
+        EXPECT_FALSE(inventory().isSelected(1)) << "item " << r.id;
+    }
+}
+
+TEST_F(InventoryTest, RemovingAnItemNotHeldOnlyDeselectsAndLaysOut) {
+    pick({1, 2});
+    press(item(1));
+    inventory().box_used_fun();
+    EXPECT_EQ(game().fields.array, (game::IntList{2, 1}));
+    EXPECT_FALSE(inventory().isSelected(1));
+    expectInSlot(1, 1);
+}
+
+TEST_F(InventoryTest, AnotherUnitOfAStackRaisesItsCountAndFliesNothing) {
+    const struct {
+        int id;
+        double game::MyVar::*count;
+    } stacks[] = {{4, &game::MyVar::IconCount}, {5, &game::MyVar::IconCount1}, {12, &game::MyVar::IconCount2}};
+    for (const auto& s : stacks) {
+        game().vars.*s.count = 1;
+        inventory().subtakeInv(s.id);
+        wait(kFlightMs);
+        inventory().subtakeInv1(s.id);
+        EXPECT_EQ(game().vars.*s.count, 2) << "item " << s.id;
+        EXPECT_EQ(item(s.id).child("gtxt")->text, "2") << "item " << s.id;
+        EXPECT_EQ(flight().x, -500);
+        EXPECT_EQ(flight().currentFrame(), s.id);
+        EXPECT_FALSE(locked());
+    }
+    EXPECT_EQ(game().fields.array, (game::IntList{12, 5, 4}));
+}
+
+TEST_F(InventoryTest, AnotherUnitOfAPlainItemCountsNothing) {
+    inventory().subtakeInv1(7);
+    EXPECT_EQ(game().vars.IconCount + game().vars.IconCount1 + game().vars.IconCount2, 0);
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(InventoryTest, CountTextsShowTheStackCounts) {
+    game().vars.IconCount = 4;
+    game().vars.IconCount1 = 3;
+    game().vars.IconCount2 = 1;
+    inventory().same_obj_funs();
+    EXPECT_EQ(item(4).child("gtxt")->text, "4");
+    EXPECT_EQ(item(5).child("gtxt")->text, "3");
+    EXPECT_EQ(item(12).child("gtxt")->text, "1");
+}
+
+TEST_F(InventoryTest, TheExaminePanelOpensOnAClosedPanelOnly) {
+    pick({7, 28, 37, 26});
+    const struct {
+        int pressed;  // 0: the close button
+        int frame;
+    } steps[] = {
+        {7, 2},   // the paper opens
+        {37, 2},  // the book is selected, the paper stays on view
+        {7, 2},   // the paper again: still its frame
+        {0, 1},   // closed
+        {37, 4},  {28, 4}, {0, 1}, {28, 3}, {0, 1}, {26, 5}, {1, 5},
+    };
+    pick({1});
+    for (const auto& s : steps) {
+        if (s.pressed) press(item(s.pressed));
+        else inventory().btncloserfuns();
+        EXPECT_EQ(panel().currentFrame(), s.frame) << "after " << s.pressed;
+        EXPECT_EQ(panel().x, s.frame == 1 ? 1000 : 0) << "after " << s.pressed;
+        if (s.pressed) EXPECT_TRUE(inventory().isSelected(s.pressed));
+    }
+}
+
+TEST_F(InventoryTest, ClosingThePanelWithItsButtonDeselects) {
+    pick({7});
+    press(item(7));
+    rt::Clip& close = *panel().child("btn");
+    ASSERT_TRUE(close.buttonMode);
+    pressAt(close);
+    EXPECT_EQ(panel().currentFrame(), 1);
+    EXPECT_EQ(panel().x, 1000);
+    EXPECT_FALSE(inventory().isSelected(7));
+    EXPECT_EQ(game().fields.array, (game::IntList{7}));
+}
+
+TEST_F(InventoryTest, TheListScrollsAPageAtATimeBetweenItsEnds) {
+    auto& viewer = dynamic_cast<game::ScrollingBar&>(bar());
+    pick({1});
+    press(item(1));
+    viewer.ddown_fun();  // at the top: nothing
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(inventory().isSelected(1));
+    for (float y : {-390.f, -780.f, -1170.f, -1560.f}) {
+        viewer.udown_fun();
+        EXPECT_TRUE(locked());
+        wait(kScrollMs);
+        EXPECT_EQ(content().y, y);
+        EXPECT_FALSE(locked());
+    }
+    EXPECT_FALSE(inventory().isSelected(1));
+    viewer.udown_fun();  // at the end: nothing
+    EXPECT_FALSE(locked());
+    viewer.ddown_fun();
+    wait(kScrollMs);
+    EXPECT_EQ(content().y, -1170);
+}
+
+TEST_F(InventoryTest, HeldItemsReturnToTheirSlotsAfterAResume) {
+    game().fields.array = {5, 9, 1};
+    inventory().layoutHeld();
+    expectInSlot(5, 0);
+    expectInSlot(9, 1);
+    expectInSlot(1, 2);
+}
+
+TEST_F(InventoryTest, AtTheEndTheItemsStopAnswering) {
+    pick({1});
+    inventory().allremovedfuns();
+    for (int id = 1; id <= 46; ++id) {
+        EXPECT_FALSE(item(id).buttonMode) << id;
+        EXPECT_FALSE(item(id).has(rt::PointerEvent::Press, "pannalscontentclicks")) << id;
+    }
+    EXPECT_FALSE(game().child("Right_btn")->has(rt::PointerEvent::Press, "Right_btnFun"));
+    press(item(1));
+    EXPECT_FALSE(inventory().isSelected(1));
+}
+
+TEST_F(InventoryTest, TheBarHoldsEveryItemClipAndSlotsForAPageAndMore) {
+    for (int id = 1; id <= 46; ++id) {
+        ASSERT_NE(content().child("md", id), nullptr) << id;
+        EXPECT_EQ(item(id).id, id);
+        EXPECT_EQ(item(id).totalFrames(), 2) << id;
+        const bool stacks = id == 4 || id == 5 || id == 12;
+        EXPECT_EQ(item(id).child("gtxt") != nullptr, stacks) << id;
+        expectParked(id);
+    }
+    for (int k = 0; k < 32; ++k) ASSERT_NE(content().child("nn", k), nullptr) << k;
+    EXPECT_EQ(flight().totalFrames(), 46);
+    EXPECT_EQ(panel().totalFrames(), 5);
+}
+
+}  // namespace
