@@ -3,6 +3,7 @@
 // front end puts SDL and the operating system behind them, the headless driver
 // puts stand-ins that log what they are asked.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,6 +142,7 @@ struct Services {
     AdClient* ads = nullptr;
     DeviceService* device = nullptr;
     Settings settings;
+    std::uint64_t seed = 0;  // for any randomness (the snow); the driver's --seed
 };
 
 }  // namespace platform
