@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "runtime/art_model.h"
@@ -18,5 +19,8 @@ struct DriverOptions {
 };
 
 int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options);
+// The same with the report (prints, failures, script errors, the closing
+// line) on `out` and problems outside the script (no such file) on `err`.
+int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace driver

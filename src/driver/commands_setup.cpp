@@ -1,0 +1,45 @@
+// Set-up commands for tests that start mid-game: they go through the running
+// game root, so they need one.
+
+#include <limits>
+
+#include "driver/commands.h"
+#include "driver/script_error.h"
+
+namespace driver {
+
+namespace {
+
+game::Inspectable& runningGame(ScriptContext& context) {
+    game::Inspectable* game = context.game.game();
+    if (!game) throw ScriptError("no game running");
+    return *game;
+}
+
+void set(ScriptContext& context, ScriptArgs& args) {
+    const std::string what = args.choice("what to set", {"flag", "field"});
+    const std::string name = args.name("a " + what + " name");
+    const Value value = args.value("a value");
+    args.finish();
+    game::Inspectable& game = runningGame(context);
+    const bool done = what == "flag" ? game.setFlag(name, value) : game.setField(name, value);
+    if (!done)
+        throw ScriptError("cannot set " + what + " " + name + " to " + formatValue(value) +
+                          " (unknown name or a value of the wrong kind)");
+}
+
+void give(ScriptContext& context, ScriptArgs& args) {
+    const long long id = args.count("an item id");
+    args.finish();
+    if (id > std::numeric_limits<int>::max() || !runningGame(context).give(static_cast<int>(id)))
+        throw ScriptError("cannot give item " + std::to_string(id));
+}
+
+}  // namespace
+
+void addSetUpCommands(CommandTable& table) {
+    table["set"] = set;
+    table["give"] = give;
+}
+
+}  // namespace driver

@@ -1,0 +1,99 @@
+// Time and pointer commands. Once the program has ended itself they do
+// nothing: there is no program left to move on or to touch.
+
+#include <limits>
+
+#include "driver/clip_path.h"
+#include "driver/commands.h"
+#include "driver/pointer_path.h"
+#include "driver/script_error.h"
+#include "driver/shown.h"
+#include "driver/tap_point.h"
+
+namespace driver {
+
+namespace {
+
+bool programGone(ScriptContext& context) { return context.game.device().ended(); }
+
+rt::Point tapPointOf(ScriptContext& context, const std::string& path) {
+    const rt::Clip& clip = requireClip(context.game.stage().root(), path);
+    if (std::string why = whyNotShown(clip); !why.empty()) throw ScriptError("cannot reach " + path + ": " + why);
+    auto point = tapPoint(clip);
+    if (!point) throw ScriptError("cannot reach " + path + ": it draws nothing");
+    return *point;
+}
+
+rt::Point readPoint(ScriptArgs& args) {
+    const double x = args.number("X");
+    const double y = args.number("Y");
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Reads a PATH (`byPath`) or X Y, then finds the stage point while the program runs.
+std::optional<rt::Point> target(ScriptContext& context, ScriptArgs& args, bool byPath) {
+    if (!byPath) {
+        rt::Point p = readPoint(args);
+        args.finish();
+        if (programGone(context)) return std::nullopt;
+        return p;
+    }
+    const std::string path = args.name("a path");
+    args.finish();
+    if (programGone(context)) return std::nullopt;
+    return tapPointOf(context, path);
+}
+
+void tap(ScriptContext& context, ScriptArgs& args, bool byPath) {
+    if (auto p = target(context, args, byPath)) {
+        context.game.stage().pointerDown(p->x, p->y);
+        context.game.stage().pointerUp(p->x, p->y);
+    }
+}
+
+void press(ScriptContext& context, ScriptArgs& args, bool byPath) {
+    if (auto p = target(context, args, byPath)) context.game.stage().pointerDown(p->x, p->y);
+}
+
+void move(ScriptContext& context, ScriptArgs& args, bool byPath) {
+    if (auto p = target(context, args, byPath)) movePointer(context.game.stage(), *p);
+}
+
+void release(ScriptContext& context, ScriptArgs& args) {
+    args.finish();
+    if (programGone(context)) return;
+    rt::Stage& stage = context.game.stage();
+    stage.pointerUp(stage.pointer().x, stage.pointer().y);
+}
+
+void wait(ScriptContext& context, ScriptArgs& args) {
+    const double ms = args.number("milliseconds");
+    args.finish();
+    if (ms < 0) throw ScriptError("cannot wait a negative time");
+    if (programGone(context)) return;
+    context.game.stage().advanceBy(ms);
+}
+
+void ticks(ScriptContext& context, ScriptArgs& args) {
+    const long long count = args.count("a number of ticks");
+    args.finish();
+    if (count > std::numeric_limits<int>::max()) throw ScriptError("too many ticks at once");
+    if (programGone(context)) return;
+    context.game.stage().runTicks(static_cast<int>(count));
+}
+
+}  // namespace
+
+void addTimeAndPointerCommands(CommandTable& table) {
+    table["wait"] = wait;
+    table["ticks"] = ticks;
+    table["tap"] = [](ScriptContext& c, ScriptArgs& a) { tap(c, a, true); };
+    table["tap-at"] = [](ScriptContext& c, ScriptArgs& a) { tap(c, a, false); };
+    table["press"] = [](ScriptContext& c, ScriptArgs& a) { press(c, a, true); };
+    table["press-at"] = [](ScriptContext& c, ScriptArgs& a) { press(c, a, false); };
+    table["move"] = [](ScriptContext& c, ScriptArgs& a) { move(c, a, true); };
+    table["move-to"] = [](ScriptContext& c, ScriptArgs& a) { move(c, a, false); };
+    table["release"] = release;
+}
+
+}  // namespace driver

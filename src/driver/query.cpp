@@ -1,0 +1,123 @@
+#include "driver/query.h"
+
+#include <functional>
+#include <vector>
+
+#include "driver/clip_path.h"
+#include "driver/script_error.h"
+#include "driver/shown.h"
+#include "driver/stored_game.h"
+
+namespace driver {
+
+namespace {
+
+enum class ArgKind { None, Path, Name };
+
+using Evaluator = std::function<Value(HeadlessGame&, const std::string& arg)>;
+
+struct QueryKind {
+    const char* name;
+    ArgKind arg;
+    Evaluator evaluate;
+};
+
+using ClipReading = std::function<Value(const rt::Clip&)>;
+
+Evaluator ofClip(ClipReading read) {
+    return [read](HeadlessGame& game, const std::string& path) {
+        return read(requireClip(game.stage().root(), path));
+    };
+}
+
+Value textOf(const rt::Clip& clip) {
+    if (!clip.isTextField()) throw ScriptError(clip.name() + " is not a text field");
+    return clip.text;
+}
+
+Value listOf(const std::vector<std::string>& log) { return Value(log); }
+
+Value gameValue(const std::optional<Value>& value) { return value ? *value : Value(); }
+
+const std::vector<QueryKind>& queryKinds() {
+    static const std::vector<QueryKind> kinds{
+        {"frame", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.currentFrame()); })},
+        {"label", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.currentLabel()); })},
+        {"playing", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.isPlaying()); })},
+        {"exists", ArgKind::Path,
+         [](HeadlessGame& game, const std::string& path) {
+             rt::Clip* clip = findClip(game.stage().root(), path).clip;
+             return Value(clip && clip->onDisplay());
+         }},
+        {"visible", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.visible); })},
+        {"shown", ArgKind::Path,
+         [](HeadlessGame& game, const std::string& path) {
+             rt::Clip* clip = findClip(game.stage().root(), path).clip;
+             return Value(clip && isShown(*clip));
+         }},
+        {"x", ArgKind::Path, ofClip([](const rt::Clip& c) { return floatValue(c.x); })},
+        {"y", ArgKind::Path, ofClip([](const rt::Clip& c) { return floatValue(c.y); })},
+        {"alpha", ArgKind::Path, ofClip([](const rt::Clip& c) { return floatValue(c.alpha); })},
+        {"scale", ArgKind::Path, ofClip([](const rt::Clip& c) { return floatValue(c.scaleX); })},
+        {"clickable", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.buttonMode); })},
+        {"filters", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.filters.size()); })},
+        {"text", ArgKind::Path, ofClip(textOf)},
+        {"flag", ArgKind::Name,
+         [](HeadlessGame& game, const std::string& name) {
+             return game.game() ? gameValue(game.game()->flag(name)) : Value();
+         }},
+        {"field", ArgKind::Name,
+         [](HeadlessGame& game, const std::string& name) {
+             return game.game() ? gameValue(game.game()->field(name)) : Value();
+         }},
+        {"locked", ArgKind::None,
+         [](HeadlessGame& game, const std::string&) {
+             const rt::Clip& root = game.stage().root();
+             return Value(!root.mouseEnabled && !root.mouseChildren);
+         }},
+        {"ended", ArgKind::None, [](HeadlessGame& game, const std::string&) { return Value(game.device().ended()); }},
+        {"store", ArgKind::Name,
+         [](HeadlessGame& game, const std::string& key) { return storedValue(game.storeFolder(), key); }},
+        {"store-size", ArgKind::None,
+         [](HeadlessGame& game, const std::string&) { return Value(storedSize(game.storeFolder())); }},
+        {"sounds", ArgKind::None, [](HeadlessGame& game, const std::string&) { return listOf(game.sound().log()); }},
+        {"urls", ArgKind::None, [](HeadlessGame& game, const std::string&) { return listOf(game.browser().log()); }},
+        {"ads", ArgKind::None,
+         [](HeadlessGame& game, const std::string&) {
+             return game.fakeAds() ? listOf(game.fakeAds()->log()) : Value::array();
+         }},
+    };
+    return kinds;
+}
+
+const QueryKind* kindNamed(const std::string& name) {
+    for (const QueryKind& kind : queryKinds())
+        if (name == kind.name) return &kind;
+    return nullptr;
+}
+
+std::string argumentName(ArgKind arg, const std::string& query) {
+    if (arg == ArgKind::Path) return "a path after " + query;
+    return (query == "store" ? "a key after " : "a name after ") + query;
+}
+
+}  // namespace
+
+Query readQuery(ScriptArgs& args) {
+    const std::size_t start = args.position();
+    Query query;
+    query.name = args.word("a query");
+    const QueryKind* kind = kindNamed(query.name);
+    if (!kind) throw ScriptError("unknown query " + query.name);
+    if (kind->arg != ArgKind::None) query.arg = args.name(argumentName(kind->arg, query.name));
+    query.text = args.rawSince(start);
+    return query;
+}
+
+Value evaluate(HeadlessGame& game, const Query& query) {
+    const QueryKind* kind = kindNamed(query.name);
+    if (!kind) throw ScriptError("unknown query " + query.name);
+    return kind->evaluate(game, query.arg);
+}
+
+}  // namespace driver

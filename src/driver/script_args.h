@@ -1,0 +1,50 @@
+#pragma once
+// Reads the words of one command in order, with a clear message for what is
+// missing, unexpected or of the wrong kind.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/script_lexer.h"
+#include "driver/value.h"
+
+namespace driver {
+
+// Values remembered by `let`, read back as `$NAME`.
+using Variables = std::map<std::string, Value>;
+
+class ScriptArgs {
+public:
+    ScriptArgs(std::vector<Token> tokens, const Variables& variables);
+
+    bool atEnd() const { return at_ >= tokens_.size(); }
+    std::size_t position() const { return at_; }
+    // The tokens from `from` up to here, as written, separated by spaces.
+    std::string rawSince(std::size_t from) const;
+
+    // A bare word.
+    std::string word(const std::string& what);
+    // A bare word or a quoted text (paths, names, file names).
+    std::string name(const std::string& what);
+    // One of `choices`; the message lists them.
+    std::string choice(const std::string& what, const std::vector<std::string>& choices);
+    Value value(const std::string& what);
+    double number(const std::string& what);
+    // A whole number, at least 0.
+    long long count(const std::string& what);
+    // Throws when words are left over.
+    void finish() const;
+
+private:
+    const Token& next(const std::string& what);
+    const Token* peek() const { return atEnd() ? nullptr : &tokens_[at_]; }
+    Value listAfterOpen();
+    Value scalar(const Token& token);
+
+    std::vector<Token> tokens_;
+    std::size_t at_ = 0;
+    const Variables& variables_;
+};
+
+}  // namespace driver
