@@ -1,6 +1,7 @@
 // Time and pointer commands. Once the program has ended itself they do
 // nothing: there is no program left to move on or to touch.
 
+#include <algorithm>
 #include <limits>
 
 #include "driver/clip_path.h"
@@ -13,6 +14,10 @@
 namespace driver {
 
 namespace {
+
+// Slice of virtual time after which the driver checks whether the program
+// has ended itself, so nothing runs much past its end.
+constexpr double kEndCheckMs = 1;
 
 bool programGone(ScriptContext& context) { return context.game.device().ended(); }
 
@@ -71,15 +76,18 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     if (ms < 0) throw ScriptError("cannot wait a negative time");
     if (programGone(context)) return;
-    context.game.stage().advanceBy(ms);
+    rt::Stage& stage = context.game.stage();
+    const double until = stage.now() + ms;
+    do {
+        stage.advanceTo(std::min(until, stage.now() + kEndCheckMs));
+    } while (stage.now() < until && !programGone(context));
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks");
     args.finish();
     if (count > std::numeric_limits<int>::max()) throw ScriptError("too many ticks at once");
-    if (programGone(context)) return;
-    context.game.stage().runTicks(static_cast<int>(count));
+    for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
 }
 
 }  // namespace

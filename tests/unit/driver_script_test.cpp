@@ -249,6 +249,26 @@ TEST(DriverScript, AfterTheProgramEndsTimeAndPointerDoNothing) {
     EXPECT_TRUE(log.events.empty());
 }
 
+TEST(DriverScript, TimeStopsSoonAfterTheProgramEndsItself) {
+    DriverFixture f;
+    f.game.stage().schedule(nullptr, 100, 0, [&] { f.game.device().endProgram(); });
+    EXPECT_EQ(f.run("wait 5000\nexpect ended == true\n").status, 0);
+    EXPECT_LE(f.game.stage().now(), 101);
+
+    DriverFixture g;
+    g.game.stage().schedule(nullptr, 50, 0, [&] { g.game.device().endProgram(); });
+    EXPECT_EQ(g.run("ticks 30\n").status, 0);
+    EXPECT_EQ(g.game.stage().ticks(), 2u);
+}
+
+TEST(DriverScript, WaitZeroRunsWhatIsDueNow) {
+    DriverFixture f;
+    int runs = 0;
+    f.game.stage().schedule(nullptr, 0, 0, [&] { ++runs; });
+    f.run("wait 0\n");
+    EXPECT_EQ(runs, 1);
+}
+
 // ---- device and services ----
 
 struct EventLog final : platform::DeviceEvents {
