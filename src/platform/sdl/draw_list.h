@@ -1,5 +1,7 @@
 #pragma once
-// Triangles gathered for one SDL_RenderGeometry call, in drawing order.
+// Triangles gathered for SDL_RenderGeometry, in drawing order. Runs of
+// opaque triangles are drawn without blending, which software rendering
+// does several times faster; the list is flushed wherever a run changes.
 
 #include <SDL.h>
 
@@ -9,16 +11,23 @@ namespace desktop {
 
 class DrawList {
 public:
+    explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+
     int vertex(SDL_FPoint at, SDL_Color color, SDL_FPoint uv = {0, 0});
     void triangle(int a, int b, int c);
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
-    bool empty() const { return indices_.empty(); }
-    // Draws what was gathered, with `texture` or untextured, and empties the list.
-    void flush(SDL_Renderer* renderer, SDL_Texture* texture = nullptr);
+    // Draws what was gathered, untextured, and empties the list.
+    void flush();
+    // Draws what was gathered with `texture`, blended, and empties the list.
+    void flush(SDL_Texture* texture);
 
 private:
+    void draw(SDL_Texture* texture, SDL_BlendMode mode);
+
+    SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    bool opaqueRun_ = false;
 };
 
 }  // namespace desktop

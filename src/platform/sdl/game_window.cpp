@@ -30,10 +30,13 @@ SDL_Point windowSize(SDL_Window* window) {
 }  // namespace
 
 GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), renderer_(makeRenderer(window)) {
-    SDL_RendererInfo info;
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    // Drawing in software, soft edges would take about half of each frame.
+    Edges edges = info.flags & SDL_RENDERER_SOFTWARE ? Edges::Sharp : Edges::Feathered;
     try {
-        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts);
+        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts, edges);
     } catch (...) {
         SDL_DestroyRenderer(renderer_);
         throw;

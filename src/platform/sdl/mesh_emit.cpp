@@ -62,6 +62,9 @@ std::vector<Vec> cornerNormals(const std::vector<SDL_FPoint>& pts, bool closed) 
     return out;
 }
 
+// Level and upright edges show no steps, so they need no soft ring.
+bool alongAnAxis(SDL_FPoint a, SDL_FPoint b) { return std::fabs(a.x - b.x) < 0.01f || std::fabs(a.y - b.y) < 0.01f; }
+
 float signedArea(const std::vector<SDL_FPoint>& pts) {
     float area = 0;
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
@@ -94,7 +97,7 @@ void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, D
     }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
-        out.quad(inner[i], outer[i], outer[j], inner[j]);
+        if (!alongAnAxis(pts[i], pts[j])) out.quad(inner[i], outer[i], outer[j], inner[j]);
     }
 }
 
@@ -106,18 +109,18 @@ void extendEnds(std::vector<SDL_FPoint>& pts, float half) {
     pts.back() = along(pts.back(), end, half);
 }
 
-void emitStroke(const StrokePath& stroke, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+void emitStroke(const StrokePath& stroke, float feather, const rt::Matrix& m, const Paint& paint, DrawList& out) {
     std::vector<SDL_FPoint> pts;
     for (rt::Point p : stroke.points) pts.push_back(toPoint(m, p));
     if (pts.size() < 2) return;
     float width = stroke.width * m.scale();
     // Thinner than a pixel: a pixel-wide line, fainter by as much.
     float faint = std::min(width, 1.f);
-    float core = std::max(width - kFeather, 0.f) / 2;
+    float core = feather > 0 ? std::max(width - feather, 0.f) / 2 : std::max(width, 1.f) / 2;
     if (!stroke.closed) extendEnds(pts, width / 2);
     std::vector<Vec> normals = cornerNormals(pts, stroke.closed);
     SDL_Color solid = paint.times(faint).apply(stroke.color), clear = paint.clear(stroke.color);
-    const float offsets[4] = {-(core + kFeather), -core, core, core + kFeather};
+    const float offsets[4] = {-(core + feather), -core, core, core + feather};
     std::size_t n = pts.size();
     std::vector<int> rows(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -126,18 +129,21 @@ void emitStroke(const StrokePath& stroke, const rt::Matrix& m, const Paint& pain
             if (k == 0) rows[i] = at;
         }
     std::size_t segments = stroke.closed ? n : n - 1;
+    int first = feather > 0 ? 0 : 1, last = feather > 0 ? 3 : 2;  // sharp: only the solid middle
     for (std::size_t i = 0; i < segments; ++i) {
         int a = rows[i], b = rows[(i + 1) % n];
-        for (int k = 0; k < 3; ++k) out.quad(a + k, b + k, b + k + 1, a + k + 1);
+        for (int k = first; k < last; ++k) out.quad(a + k, b + k, b + k + 1, a + k + 1);
     }
 }
 
 }  // namespace
 
-void emitMesh(const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
+void emitMesh(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
     emitTriangles(mesh, toScreen, paint, out);
-    for (const Contour& edge : mesh.edges) emitFeather(edge, toScreen, paint, out);
-    if (mesh.stroke) emitStroke(*mesh.stroke, toScreen, paint, out);
+    bool feathered = edges == Edges::Feathered;
+    if (feathered)
+        for (const Contour& edge : mesh.edges) emitFeather(edge, toScreen, paint, out);
+    if (mesh.stroke) emitStroke(*mesh.stroke, feathered ? kFeather : 0.f, toScreen, paint, out);
 }
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
 #pragma once
-// Puts a mesh on screen: its triangles through the clip's transform, a one
-// pixel ring fading to nothing around each filled outline so edges are
-// smooth, and its stroke as a strip with soft sides.
+// Puts a mesh on screen: its triangles through the clip's transform and its
+// stroke as a strip. Feathered, a thin ring fading to nothing runs around
+// each filled outline and along each side of a stroke so edges are smooth;
+// sharp, they are left to the output (a supersampled canvas smooths them).
 
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/mesh.h"
@@ -10,6 +11,8 @@
 
 namespace desktop {
 
-void emitMesh(const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out);
+enum class Edges { Feathered, Sharp };
+
+void emitMesh(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out);
 
 }  // namespace desktop

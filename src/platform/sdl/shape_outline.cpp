@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// Segments for a quarter turn of radius `r` so no chord strays more than a
-// quarter pixel from the true curve.
+// Segments for a quarter turn of radius `r` so no chord strays more than
+// half a pixel from the true curve.
 int quarterSegments(float r, float detail) {
     float pixels = std::max(r * detail, 0.5f);
-    float step = 2 * std::acos(std::max(0.f, 1 - 0.25f / pixels));
+    float step = 2 * std::acos(std::max(0.f, 1 - 0.5f / pixels));
     return std::clamp(static_cast<int>(std::ceil(kPi / 2 / std::max(step, 1e-3f))), 1, 64);
 }
 

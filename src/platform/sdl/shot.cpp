@@ -19,7 +19,7 @@ bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string&
     if (!fonts) return false;
     try {
         SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, kShotSamples);
-        StageRenderer renderer(canvas.renderer(), *fonts);
+        StageRenderer renderer(canvas.renderer(), *fonts, Edges::Feathered);
         renderer.draw(stage);
         canvas.resolve();
         return canvas.savePng(file, error);

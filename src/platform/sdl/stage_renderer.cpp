@@ -37,8 +37,8 @@ rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0,
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges)
+    : renderer_(renderer), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer) {}
 
 void StageRenderer::draw(const rt::Stage& stage) {
     int w = 0, h = 0;
@@ -56,7 +56,7 @@ void StageRenderer::drawTree(const rt::Clip& clip, const rt::Matrix& toScreen, c
     drawClip(clip, toScreen, paint);
 }
 
-void StageRenderer::finish() { batch_.flush(renderer_); }
+void StageRenderer::finish() { batch_.flush(); }
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0) return;
@@ -89,12 +89,12 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
         if (s.kind == rt::ShapeKind::Text)
             drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
         else
-            emitMesh(meshOf(s, scale), m, paint, batch_);
+            emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
     }
 }
 
 void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {
-    batch_.flush(renderer_);  // keep the order: what was gathered lies below the text
+    batch_.flush();  // keep the order: what was gathered lies below the text
     text_.draw(block, m, paint);
 }
 

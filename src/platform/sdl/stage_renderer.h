@@ -9,6 +9,7 @@
 
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/mesh.h"
+#include "platform/sdl/mesh_emit.h"
 #include "platform/sdl/paint.h"
 #include "platform/sdl/text_painter.h"
 #include "runtime/clip.h"
@@ -21,7 +22,7 @@ namespace desktop {
 class StageRenderer {
 public:
     // Throws std::runtime_error when the fonts cannot be opened.
-    StageRenderer(SDL_Renderer* renderer, FontFiles fonts);
+    StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges);
 
     // Clears the output to white and draws the stage onto all of it.
     void draw(const rt::Stage& stage);
@@ -44,6 +45,7 @@ private:
     const Mesh& meshOf(const rt::Shape& shape, float scale);
 
     SDL_Renderer* renderer_;
+    Edges edges_;
     TextPainter text_;
     DrawList batch_;
     std::map<MeshKey, Mesh> meshes_;

@@ -32,7 +32,8 @@ float alignedLeft(const TextBlock& b, float width) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
+TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), files_(std::move(fonts)), quad_(renderer) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     font(16, false);
     font(16, true);
@@ -104,7 +105,7 @@ void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const Paint&
         if (i == 0) first = at;
     }
     quad_.quad(first, first + 1, first + 2, first + 3);
-    quad_.flush(renderer_, r->texture);
+    quad_.flush(r->texture);
 }
 
 void TextPainter::endFrame() {

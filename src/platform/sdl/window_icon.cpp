@@ -46,11 +46,10 @@ void setWindowIcon(SDL_Window* window) {
         SoftwareCanvas canvas(kSize, kSize, 4);
         SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 0);
         SDL_RenderClear(canvas.renderer());
-        SDL_SetRenderDrawBlendMode(canvas.renderer(), SDL_BLENDMODE_BLEND);
-        DrawList list;
+        DrawList list(canvas.renderer());
         rt::Matrix scale{4, 0, 0, 4, 0, 0};
-        for (const rt::Shape& s : iconShapes()) emitMesh(buildMesh(s, 4), scale, {}, list);
-        list.flush(canvas.renderer());
+        for (const rt::Shape& s : iconShapes()) emitMesh(Edges::Sharp, buildMesh(s, 4), scale, {}, list);
+        list.flush();
         canvas.resolve();
         SDL_SetWindowIcon(window, canvas.surface());
     } catch (const std::runtime_error&) {
