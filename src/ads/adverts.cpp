@@ -8,6 +8,10 @@ Adverts::Adverts(Ads& ads) : ads_(ads) {
     platform::AdClient* ad = client();
     if (!ad) return;
     ad->start(ads_.services.settings.adAppId);
+    ad->onEvent([this](platform::AdEvent event, platform::AdKind kind) {
+        if (event == platform::AdEvent::Closed) onAdClosed(kind);
+        if (event == platform::AdEvent::Failed) onAdFailed(kind);
+    });
     LOAD_BANNER();
     preloadInterstitialAd();
 }
@@ -68,6 +72,21 @@ void Adverts::showPendingInterstitial() {
             root.fields.ExitAdShow = false;
             if (rt::Clip* relay = root.child("Exitbgshow")) relay->gotoAndStop(2);
         });
+}
+
+void Adverts::onAdClosed(platform::AdKind kind) {
+    ads_.fields.adStatus = false;
+    if (kind == platform::AdKind::Interstitial) preloadInterstitialAd();
+}
+
+// A failed advert is asked for again at once.
+void Adverts::onAdFailed(platform::AdKind kind) {
+    if (kind == platform::AdKind::Interstitial) {
+        preloadInterstitialAd();
+        return;
+    }
+    destroyAd();
+    banner_new();
 }
 
 void Adverts::AdRecallFun() {

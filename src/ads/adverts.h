@@ -3,9 +3,7 @@
 // check that holds a game while the device is offline. Every advert step
 // does nothing where the platform has no advert client.
 
-namespace platform {
-class AdClient;
-}
+#include "platform/services.h"
 
 namespace game {
 
@@ -29,6 +27,10 @@ public:
     // Online when any network interface is active; offline during a game
     // holds the clocks and, 2 s later, silences and shows the notice.
     void isConnectionOn();
+
+    // Events of the advert client.
+    void onAdClosed(platform::AdKind kind);
+    void onAdFailed(platform::AdKind kind);
 
 private:
     platform::AdClient* client() const;
