@@ -257,7 +257,9 @@ TEST_F(InventoryTest, TheExaminePanelOpensOnAClosedPanelOnly) {
         else inventory().btncloserfuns();
         EXPECT_EQ(panel().currentFrame(), s.frame) << "after " << s.pressed;
         EXPECT_EQ(panel().x, s.frame == 1 ? 1000 : 0) << "after " << s.pressed;
-        if (s.pressed) EXPECT_TRUE(inventory().isSelected(s.pressed));
+        if (s.pressed) {
+            EXPECT_TRUE(inventory().isSelected(s.pressed)) << s.pressed;
+        }
     }
 }
 
