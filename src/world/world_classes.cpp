@@ -1,6 +1,8 @@
 #include "shell/class_binding.h"
 #include "world/holder.h"
 #include "world/room_view_members.h"
+#include "world/sliding_viewer.h"
+#include "world/small_spots.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,13 @@ void registerWorldClasses(rt::ClassRegistry& classes) {
     classes.bind("RoomHolder_f1", make<RoomHolder>(false));
     classes.bind<NestedHolder>("Symbol54_708");
     classes.bind<MapMazeHolder>("Symbol58_791");
+    classes.bind<SlidingViewer>("Symbol107_920");
+    classes.bind("Symbol324_846", make<PickUpContent>(&MyVar::penkinfe_taken, 35));
+    classes.bind("Symbol345_960", make<PickUpContent>(&MyVar::cutter_taken, 41));
+    classes.bind("Symbol92_851", make<PickUpHotspot>(&MyVar::book_taken, 37));
+    classes.bind("Symbol215_1092", make<PickUpHotspot>(&MyVar::skybluewheel_taken, 44));
+    classes.bind<HornSpot>("Symbol208_206");
+    classes.bind<GreenSpot>("Symbol116_930");
 }
 
 }  // namespace game

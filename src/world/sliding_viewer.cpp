@@ -1,0 +1,59 @@
+#include "world/sliding_viewer.h"
+
+#include "runtime/stage.h"
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
+
+}  // namespace
+
+SlidingViewer::SlidingViewer(const rt::ClipInit& init) : Clip(init) {
+    frameAction(1, [this] {
+        stop();
+        count = 1;
+        func();
+    });
+}
+
+void SlidingViewer::func() {
+    if (rt::Clip* on = child("r1")) on->arm(kClick, "on_right", [this](const rt::PointerInfo&) { on_right(); });
+    if (rt::Clip* back = child("r2")) back->arm(kClick, "on_left", [this](const rt::PointerInfo&) { on_left(); });
+}
+
+void SlidingViewer::on_right() {
+    if (count <= kStops - 1) ++count;
+    slide();
+}
+
+void SlidingViewer::on_left() {
+    if (count > 1) --count;
+    slide();
+}
+
+// Every move, even one that stays at an end, rewinds the pictures and
+// slides (or re-slides) to the stop.
+void SlidingViewer::slide() {
+    for (int k = 1; k <= 3; ++k)
+        if (rt::Clip* p = picture(k)) p->gotoAndStop(1);
+    rt::Clip* strip = child("ss");
+    if (!strip) return;
+    root(*this).DisabledFunc();
+    stage().tween(*strip, {kSlideSeconds, {{rt::Prop::X, kStopX[count - 1]}}, rt::Ease::QuadOut, [this] { Enable(); }});
+}
+
+// Stops 2, 3 and 4 each bring one picture into view.
+void SlidingViewer::Enable() {
+    if (count >= 2)
+        if (rt::Clip* p = picture(count - 1)) p->gotoAndPlay(2);
+    root(*this).EnabledFunc();
+}
+
+rt::Clip* SlidingViewer::picture(int k) const {
+    rt::Clip* strip = child("ss");
+    return strip ? strip->child("s", k) : nullptr;
+}
+
+}  // namespace game

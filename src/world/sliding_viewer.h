@@ -1,0 +1,30 @@
+#pragma once
+// The sliding viewer (on the desk's last view): a strip of three pictures
+// moved between four stops by two arrows; the picture that comes into view
+// plays.
+
+#include "runtime/clip.h"
+
+namespace game {
+
+class SlidingViewer : public rt::Clip {
+public:
+    static constexpr int kStops = 4;
+    static constexpr float kStopX[kStops] = {680, 240, -100, -422};
+    static constexpr double kSlideSeconds = 0.5;
+
+    explicit SlidingViewer(const rt::ClipInit& init);
+
+    void func();
+    void on_right();
+    void on_left();
+    void Enable();
+
+    int count = 1;
+
+private:
+    void slide();
+    rt::Clip* picture(int k) const;
+};
+
+}  // namespace game
