@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "clock/clock_text.h"
-#include "platform/common/file_store.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/logging_browser.h"
-#include "platform/headless/logging_sound.h"
-#include "platform/headless/switchable_network.h"
+#include "driver/headless_game.h"
+#include "driver/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
-#include "shell/session.h"
 
 namespace {
 
@@ -27,37 +22,20 @@ const rt::ArtLibrary& gameArt() {
 // A new game in the room "main": the first-room set-up has run, the clock shows 0:0.
 class ClockTest : public ::testing::Test {
 protected:
-    ClockTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("sixrooms-clock-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          store_(folder_) {
-        services_ = {&sound_, &store_, &network_, &browser_, &adClient_, &device_, {}};
-        session_ = std::make_unique<game::Session>(gameArt(), services_);
-        session_->start();
+    ClockTest() {
         game().fields.gametimeStart = true;
         game().gotoAndStop("main");
     }
-    ~ClockTest() override {
-        session_.reset();
-        std::filesystem::remove_all(folder_);
-    }
 
-    game::Ads& game() { return static_cast<game::Ads&>(session_->stage().root()); }
+    game::Ads& game() { return static_cast<game::Ads&>(headless_.stage().root()); }
     game::PlayClock& clock() { return game().clock; }
     std::string clockText() { return game().child("tmt")->child("timer_txt")->text; }
     std::string countdownText() { return game().child("tmt")->child("txt1")->text; }
-    void wait(double ms) { session_->stage().advanceBy(ms); }
+    void wait(double ms) { headless_.stage().advanceBy(ms); }
 
 private:
-    std::filesystem::path folder_;
-    platform::LoggingSound sound_;
-    platform::FileStore store_;
-    platform::SwitchableNetwork network_;
-    platform::LoggingBrowser browser_;
-    platform::NoAdClient adClient_;
-    platform::HeadlessDevice device_;
-    platform::Services services_;
-    std::unique_ptr<game::Session> session_;
+    driver::TempFolder store_;
+    driver::HeadlessGame headless_{gameArt(), {store_.path(), false, 0}};
 };
 
 TEST(ClockText, EachPartHasAtLeastTwoDigits) {
