@@ -8,7 +8,9 @@ namespace desktop {
 
 namespace {
 
-constexpr double kFallbackFrameMs = 1000.0 / 60;  // without vertical sync
+// At most this often: vertical sync does not hold every driver back, and the
+// stage moves only 30 times a second.
+constexpr double kShortestFrameMs = 1000.0 / 60;
 
 SDL_Renderer* makeRenderer(SDL_Window* window) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
@@ -32,7 +34,6 @@ SDL_Point windowSize(SDL_Window* window) {
 GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), renderer_(makeRenderer(window)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
     // Drawing in software, soft edges would take about half of each frame.
     Edges edges = info.flags & SDL_RENDERER_SOFTWARE ? Edges::Sharp : Edges::Feathered;
     try {
@@ -106,8 +107,7 @@ void GameWindow::toggleFullScreen() {
 }
 
 void GameWindow::waitForNextFrame(Uint64 frameStart) const {
-    if (vsync_) return;
-    double left = kFallbackFrameMs - elapsedMs(frameStart);
+    double left = kShortestFrameMs - elapsedMs(frameStart);
     if (left > 1) SDL_Delay(static_cast<Uint32>(left));
 }
 

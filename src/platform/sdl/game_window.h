@@ -37,7 +37,6 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool vsync_ = false;
     std::unique_ptr<StageRenderer> drawing_;
     CursorShape cursor_;
 };
