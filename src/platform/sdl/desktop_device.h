@@ -17,7 +17,6 @@ public:
     // Tells the game when the program gains or loses the player's attention;
     // a repeat of the current state is not passed on.
     void setActive(bool active);
-    bool active() const { return active_; }
     void keyPressed(platform::Key key);
 
 private:

@@ -43,20 +43,13 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edge
 void StageRenderer::draw(const rt::Stage& stage) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
     rt::Matrix stretch{static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
-    drawTree(stage.root(), stretch);
-    finish();
+    drawClip(stage.root(), stretch, {});
+    batch_.flush();
     text_.endFrame();
 }
-
-void StageRenderer::drawTree(const rt::Clip& clip, const rt::Matrix& toScreen, const Paint& paint) {
-    drawClip(clip, toScreen, paint);
-}
-
-void StageRenderer::finish() { batch_.flush(); }
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0) return;

@@ -26,10 +26,6 @@ public:
 
     // Clears the output to white and draws the stage onto all of it.
     void draw(const rt::Stage& stage);
-    // Draws one clip's tree with `toScreen` as its parent's transform.
-    void drawTree(const rt::Clip& clip, const rt::Matrix& toScreen, const Paint& paint = {});
-    // Sends what is gathered to the renderer; call before presenting or reading pixels.
-    void finish();
 
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut

@@ -40,7 +40,6 @@ public:
     void draw(const TextBlock& block, const rt::Matrix& toScreen, const Paint& paint);
     // Call once per drawn frame; frees textures unused for a few seconds.
     void endFrame();
-    std::size_t cachedTextures() const { return textures_.size(); }
 
 private:
     struct Rendered {
