@@ -75,21 +75,27 @@ void Inventory::subtakeInv(int id) {
     held.pick(id);
     prev();
     for (int k = 1; k < held.size(); ++k) moveToSlot(held.at(k), k);
+    fly(id);
+}
+
+// The flight clip carries item `id` to where slot 0 shows with the list
+// scrolled back to its top; the item itself waits outside meanwhile.
+void Inventory::fly(int id) {
     rt::Clip* bar = ads_.child("pannals");
-    rt::Clip* fly = flight();
+    rt::Clip* carrier = flight();
     rt::Clip* list = content();
-    if (!bar || !fly || !list) return landFlight();
+    const rt::Clip* first = slot(0);
+    if (!bar || !carrier || !list || !first) return landFlight();
     const rt::Point from = ads_.stage().pointer();
-    fly->x = from.x;
-    fly->y = from.y;
-    fly->gotoAndStop(id);
+    carrier->x = from.x;
+    carrier->y = from.y;
+    carrier->gotoAndStop(id);
     if (rt::Clip* picked = item(id)) picked->x = bar::kInFlightX;
     ads_.stage().tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
-    const rt::Clip* first = slot(0);
-    const float toX = bar->x + list->x + (first ? first->x : 0);
-    const float toY = bar->y + (first ? first->y : 0);
-    ads_.stage().tween(*fly, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
-                              [this] { landFlight(); }});
+    const float toX = bar->x + list->x + first->x;
+    const float toY = bar->y + first->y;
+    ads_.stage().tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
+                                  [this] { landFlight(); }});
 }
 
 void Inventory::landFlight() {

@@ -72,6 +72,7 @@ private:
     void removeById(int id);
     void writeCount(int id);
     void examine(int id, rt::Clip& item);
+    void fly(int id);
     void landFlight();
 
     Ads& ads_;
