@@ -19,6 +19,7 @@ Ads::Ads(const rt::ClipInit& init, platform::Services& s)
       adverts(*this),
       inventory(*this),
       navigation(*this),
+      help(*this),
       lifecycle(*this) {
     frameAction(1, [this] { startUp(); });
     frameAction(2, [this] { menuPage(); });
@@ -123,7 +124,7 @@ void Ads::coomonfunscalls() {
     audio.startMusic();
     armSharedControls();
     clock.startPlayClock();
-    if (rt::Clip* prompt = child("watch_vid")) prompt->visible = false;
+    help.armWalkthroughButton();
     inventory.layoutHeld();
     inventory.same_obj_funs();
     inventory.inventrys();

@@ -6,6 +6,7 @@
 #include "ads/adverts.h"
 #include "audio/audio.h"
 #include "clock/play_clock.h"
+#include "help/help.h"
 #include "inventory/inventory.h"
 #include "platform/services.h"
 #include "runtime/clip.h"
@@ -36,6 +37,7 @@ public:
     Adverts adverts;
     Inventory inventory;
     Navigation navigation;
+    Help help;
     Lifecycle lifecycle;
 
     // The input lock: both pointer switches of the root off, or on again.

@@ -16,7 +16,7 @@ constexpr const char* kHandlerNames[] = {"Left_btnFun", "Right_btnFun", "Up_btnF
 void Navigation::roomFrame(int frame) {
     ads_.stop();
     if (frame == kMainFrame) {
-        if (rt::Clip* prompt = ads_.child("watch_vid")) prompt->visible = false;
+        ads_.help.armWalkthroughButton();
         ads_.vars.DragClip = false;
         ads_.coomonfunscalls();
     }

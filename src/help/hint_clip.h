@@ -1,0 +1,23 @@
+#pragma once
+// The hint clip `hint` on the game root: frame 1 is closed and shows nothing,
+// frames 2..50 are the hint cards, each with the close button CloseMc.
+
+#include "runtime/clip.h"
+
+namespace game {
+
+class HintClip : public rt::Clip {
+public:
+    static constexpr int kClosedFrame = 1;
+    static constexpr int kFirstCard = 2;
+    static constexpr int kLastCard = 50;
+
+    explicit HintClip(const rt::ClipInit& init);
+
+    // Makes CloseMc clickable with CloseMcFun (registered once per button).
+    void cls_fun();
+    // Back to the closed frame.
+    void CloseMcFun();
+};
+
+}  // namespace game
