@@ -86,6 +86,12 @@ TEST(Catalogue, IdsRunFromOneToFortySix) {
     EXPECT_EQ(game::catalogueEntry(47), nullptr);
 }
 
+TEST(Catalogue, EachTakenFlagIsAProgressFlag) {
+    const game::MyVar vars;
+    for (const game::ItemEntry& entry : game::kCatalogue)
+        EXPECT_TRUE(vars.get(entry.takenFlag).has_value()) << entry.id << " " << entry.takenFlag;
+}
+
 TEST(Catalogue, FourItemsOpenTheExaminePanelEachOnItsFrame) {
     const std::pair<int, int> panelFrames[] = {{7, 2}, {28, 3}, {37, 4}, {26, 5}};
     int examinable = 0;
