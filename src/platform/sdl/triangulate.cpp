@@ -26,9 +26,26 @@ bool inTriangle(rt::Point p, rt::Point a, rt::Point b, rt::Point c, float windin
     return cross(a, b, p) * winding >= 0 && cross(b, c, p) * winding >= 0 && cross(c, a, p) * winding >= 0;
 }
 
-std::vector<int> fan(std::size_t n) {
-    std::vector<int> out;
-    for (std::size_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+// Cuts the arc of a convex polygon from `first` to `last` (indices, `last`
+// possibly one past the end, meaning 0) into triangles on the chord between them.
+void splitArc(int first, int last, int n, std::vector<int>& out) {
+    if (last - first < 2) return;
+    int middle = (first + last) / 2;
+    out.insert(out.end(), {first, middle, last % n});
+    splitArc(first, middle, n, out);
+    splitArc(middle, last, n, out);
+}
+
+// A convex polygon as one large middle triangle and ever smaller ones along
+// its edge. Unlike a fan of slivers from one corner, each triangle's box is
+// close to its own size, which is what a software rasteriser pays for.
+std::vector<int> balancedSplit(std::size_t count) {
+    int n = static_cast<int>(count);
+    int a = n / 3, b = 2 * n / 3;
+    std::vector<int> out{0, a, b};
+    splitArc(0, a, n, out);
+    splitArc(a, b, n, out);
+    splitArc(b, n, n, out);
     return out;
 }
 
@@ -66,7 +83,7 @@ std::vector<int> triangulate(const std::vector<rt::Point>& polygon) {
     float area = signedArea(polygon);
     if (area == 0) return {};
     float winding = area > 0 ? 1.f : -1.f;
-    if (isConvex(polygon, winding)) return fan(polygon.size());
+    if (isConvex(polygon, winding)) return balancedSplit(polygon.size());
     return earClip(polygon, winding);
 }
 

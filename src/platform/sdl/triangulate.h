@@ -7,8 +7,8 @@
 
 namespace desktop {
 
-// Indices into `polygon`, three per triangle. Convex polygons become a fan;
-// others are cut ear by ear. Either winding is accepted.
+// Indices into `polygon`, three per triangle. Convex polygons are split
+// evenly; others are cut ear by ear. Either winding is accepted.
 std::vector<int> triangulate(const std::vector<rt::Point>& polygon);
 
 }  // namespace desktop
