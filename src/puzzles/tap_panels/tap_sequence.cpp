@@ -33,16 +33,16 @@ void scaleTo(rt::Clip& button, float scale, rt::Action then) {
 }  // namespace
 
 // Input is locked only while the button squeezes; a tap during the
-// scale-back is taken and runs its own pair of tweens.
+// scale-back is taken and runs its own pair of tweens. The unlock belongs to
+// the panel: an earlier tap's check may move the panel on to its reward
+// while this button is still squeezed, and the button goes with its frame.
 void TapSequence::tap(rt::Clip& button) {
     str += button.name();
     button.gotoAndPlay(2);
     lockInput(panel_);
+    panel_.after(kSqueezeSeconds * 1000, [this] { unlockInput(panel_); });
     rt::Clip* pressed = &button;
-    scaleTo(button, kSqueezeScale, [this, pressed] {
-        unlockInput(panel_);
-        scaleTo(*pressed, 1, [this] { check(); });
-    });
+    scaleTo(button, kSqueezeScale, [this, pressed] { scaleTo(*pressed, 1, [this] { check(); }); });
 }
 
 void TapSequence::check() {
