@@ -11,6 +11,19 @@ namespace {
 constexpr const char* kRoomHolders[] = {"RoomHolder_main", "RoomHolder_f2", "RoomHolder_f3", "RoomHolder_f4",
                                         "RoomHolder_f5"};
 
+// Items lying in the house: the symbol, the flag its pick-up sets, the item.
+struct LyingItem {
+    const char* linkage;
+    Flag taken;
+    int item;
+};
+// ... inside a close-up
+constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", &MyVar::penkinfe_taken, 35},  // penknife
+                                          {"Symbol345_960", &MyVar::cutter_taken, 41}};   // cutter
+// ... as the close-up of a hotspot of their own
+constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", &MyVar::book_taken, 37},             // book
+                                       {"Symbol215_1092", &MyVar::skybluewheel_taken, 44}};  // sky-blue wheel
+
 template <class T, class... Args>
 rt::ClassRegistry::Factory make(Args... args) {
     return [args...](const rt::ClipInit& init) { return std::make_shared<T>(init, args...); };
@@ -30,10 +43,8 @@ void registerWorldClasses(rt::ClassRegistry& classes) {
     classes.bind<NestedHolder>("Symbol54_708");
     classes.bind<MapMazeHolder>("Symbol58_791");
     classes.bind<SlidingViewer>("Symbol107_920");
-    classes.bind("Symbol324_846", make<PickUpContent>(&MyVar::penkinfe_taken, 35));
-    classes.bind("Symbol345_960", make<PickUpContent>(&MyVar::cutter_taken, 41));
-    classes.bind("Symbol92_851", make<PickUpHotspot>(&MyVar::book_taken, 37));
-    classes.bind("Symbol215_1092", make<PickUpHotspot>(&MyVar::skybluewheel_taken, 44));
+    for (const LyingItem& lying : kItemsInCloseUps) classes.bind(lying.linkage, make<PickUpContent>(lying.taken, lying.item));
+    for (const LyingItem& lying : kItemHotspots) classes.bind(lying.linkage, make<PickUpHotspot>(lying.taken, lying.item));
     classes.bind<HornSpot>("Symbol208_206");
     classes.bind<GreenSpot>("Symbol116_930");
 }
