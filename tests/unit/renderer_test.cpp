@@ -3,10 +3,12 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 
+#include "platform/sdl/shape_outline.h"
 #include "platform/sdl/shot.h"
+#include "platform/sdl/triangulate.h"
 #include "render_fixture.h"
 
 using namespace testing_render;
@@ -252,6 +254,42 @@ TEST_F(RenderTest, SlantedEdgesAreSmoothInScreenshots) {
         shadedColumns += shaded;
     }
     EXPECT_GT(shadedColumns, 360) << "the long edge has in-between shades all along it";
+}
+
+TEST(Triangulate, TrianglesCoverTheOutlineExactlyOnce) {
+    auto area = [](rt::Point a, rt::Point b, rt::Point c) {
+        return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    };
+    auto outlineArea = [](const std::vector<rt::Point>& pts) {
+        float sum = 0;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) sum += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
+        return std::fabs(sum) / 2;
+    };
+    rt::Shape disc = filled(rt::ShapeKind::Ellipse, 0, 0, 300, 200, kRed);
+    rt::Shape rounded = filled(rt::ShapeKind::RoundRect, 0, 0, 300, 200, kRed);
+    rounded.radius = 30;
+    struct Case {
+        const char* what;
+        std::vector<rt::Point> outline;
+    };
+    const Case cases[] = {
+        {"triangle", {{0, 0}, {10, 0}, {0, 10}}},
+        {"square, wound the other way", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+        {"ellipse", desktop::shapeOutline(disc, 1)},
+        {"large ellipse", desktop::shapeOutline(disc, 8)},
+        {"rounded rect", desktop::shapeOutline(rounded, 2)},
+        {"arrow", {{400, 140}, {500, 340}, {400, 260}, {300, 340}}},
+        {"comb", {{0, 0}, {50, 0}, {50, 40}, {40, 40}, {40, 10}, {30, 10}, {30, 40}, {20, 40}, {20, 10}, {10, 10}, {10, 40}, {0, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> tris = desktop::triangulate(c.outline);
+        ASSERT_EQ(tris.size(), 3 * (c.outline.size() - 2));
+        float covered = 0;
+        for (std::size_t i = 0; i < tris.size(); i += 3)
+            covered += area(c.outline[tris[i]], c.outline[tris[i + 1]], c.outline[tris[i + 2]]);
+        EXPECT_NEAR(covered, outlineArea(c.outline), outlineArea(c.outline) * 1e-4f);
+    }
 }
 
 TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
