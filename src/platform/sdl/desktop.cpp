@@ -53,6 +53,14 @@ private:
     fs::path path_;
 };
 
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// No display is named for X11 or Wayland, nor a video driver chosen by hand.
+bool noDisplayNamed() { return !named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER"); }
+
 // SDL falls back to drawing nowhere when no display is found; that counts as
 // no display unless it was asked for by name (as benchmarks do).
 bool drawsNowhere(const std::string& driver) {
@@ -75,6 +83,7 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
     std::string error;
     auto fonts = findFontFiles(usualFontFolders(), error);
     if (!fonts) return fail(error);
+    if (noDisplayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
     std::string driver = SDL_GetCurrentVideoDriver();
     if (drawsNowhere(driver)) {
