@@ -7,9 +7,9 @@ namespace desktop {
 
 namespace {
 
-// The software rasteriser places vertices to half a pixel, so a soft edge
-// needs more than a pixel to ramp smoothly: it starts inside the outline and
-// fades out beyond it.
+// A soft edge ramps over one pixel centred on the outline, from full colour
+// half a pixel inside to nothing half a pixel out: about how much of each
+// pixel the edge crosses lies inside.
 constexpr float kFeatherIn = 0.5f;  // pixels
 constexpr float kFeatherOut = 0.5f;
 constexpr float kFeather = kFeatherIn + kFeatherOut;
