@@ -1,6 +1,8 @@
 #include "ads/adverts.h"
 
 #include "shell/ads.h"
+#include "shell/exit_relay.h"
+#include "shell/level_complete.h"
 
 namespace game {
 
@@ -52,26 +54,38 @@ void Adverts::disposeInterstitial() {
     }
 }
 
+// While the exit dialog is up nothing shows, and a new exit request is
+// already answered by the dialog on screen.
 void Adverts::showPendingInterstitial() {
-    platform::AdClient* ad = client();
-    if (!ad) return;
-    if (ads_.fields.isBackground) {
+    GameFields& f = ads_.fields;
+    if (f.isBackground) {
         disposeInterstitial();
+        f.ExitAdShow = false;
         return;
     }
-    ads_.fields.adStatus = true;
-    ad->interstitialShow();
-    Ads& root = ads_;
-    if (root.fields.LoaderAdShow) root.after(800, [&root] { root.gotoAndStop(2); });
-    if (root.fields.FinalAdShow)
-        root.after(800, [&root] {
-            if (rt::Clip* holder = root.child("nMc")) holder->gotoAndStop(3);
-        });
-    if (root.fields.ExitAdShow)
-        root.after(800, [&root] {
-            root.fields.ExitAdShow = false;
-            if (rt::Clip* relay = root.child("Exitbgshow")) relay->gotoAndStop(2);
-        });
+    if (auto* ad = client()) {
+        f.adStatus = true;
+        ad->interstitialShow();
+    }
+    armContinuations();
+}
+
+void Adverts::armContinuations() {
+    const GameFields& f = ads_.fields;
+    if (f.LoaderAdShow) ads_.after(kContinueDelayMs, [this] { PlayGoFun(); });
+    if (f.FinalAdShow) ads_.after(kContinueDelayMs, [this] { FianlGoFun(); });
+    if (f.ExitAdShow) ads_.after(kContinueDelayMs, [this] { ExitGoFun(); });
+}
+
+void Adverts::PlayGoFun() { ads_.gotoAndStop("playpage"); }
+
+void Adverts::FianlGoFun() {
+    if (rt::Clip* holder = ads_.child("nMc")) holder->gotoAndStop(Symbol70copy_3::kEndFrame);
+}
+
+void Adverts::ExitGoFun() {
+    ads_.fields.ExitAdShow = false;
+    if (rt::Clip* relay = ads_.child("Exitbgshow")) relay->gotoAndStop(Symbol14copy12_21::kOpenFrame);
 }
 
 void Adverts::onAdClosed(platform::AdKind kind) {
@@ -93,46 +107,6 @@ void Adverts::AdRecallFun() {
     ads_.fields.LevelCompletbg = false;
     ads_.fields.adStatus = false;
     preloadInterstitialAd();
-}
-
-bool Adverts::gameStarted() const { return ads_.fields.once || ads_.vars.monopen; }
-
-void Adverts::isConnectionOn() {
-    if (!ads_.services.network) return;
-    auto interfaces = ads_.services.network->interfaces();
-    if (interfaces.empty()) return;
-    bool online = false;
-    for (const auto& net : interfaces) {
-        if (net.active) {
-            online = true;
-            break;
-        }
-    }
-    ads_.fields.hasWifi = online;
-    if (online)
-        goOnline();
-    else
-        goOffline();
-}
-
-void Adverts::goOnline() {
-    if (rt::Clip* notice = ads_.child("popUp")) notice->visible = false;
-    if (!gameStarted() || !ads_.vars.monVal) return;
-    ads_.vars.monVal = false;
-    if (ads_.fields.gametimeStart) {
-        banner_new();
-        ads_.audio.soundFun_new();
-    }
-}
-
-void Adverts::goOffline() {
-    if (!gameStarted()) return;
-    ads_.vars.monVal = true;
-    Ads& root = ads_;
-    root.after(2000, [&root] {
-        root.audio.stopAll();
-        if (rt::Clip* notice = root.child("popUp")) notice->visible = true;
-    });
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // Banner and interstitial adverts at their moments, and the connectivity
-// check that holds a game while the device is offline. Every advert step
-// does nothing where the platform has no advert client.
+// check that holds a game while the device is offline. Every call to the
+// advert client is skipped where the platform has none; the steps that
+// follow an interstitial still run, so no screen waits for an advert.
+
+#include <optional>
 
 #include "platform/services.h"
 
@@ -11,6 +14,9 @@ class Ads;
 
 class Adverts {
 public:
+    static constexpr double kContinueDelayMs = 800;
+    static constexpr double kOfflineNoticeDelayMs = 2000;
+
     // Starts the advert client, prepares the banner and preloads an interstitial.
     explicit Adverts(Ads& ads);
 
@@ -24,9 +30,11 @@ public:
     // every advert reason set now.
     void showPendingInterstitial();
     void AdRecallFun();
+
     // Online when any network interface is active; offline during a game
     // holds the clocks and, 2 s later, silences and shows the notice.
     void isConnectionOn();
+    void onNetwork_ChangeHandler() { isConnectionOn(); }
 
     // Events of the advert client.
     void onAdClosed(platform::AdKind kind);
@@ -34,8 +42,17 @@ public:
 
 private:
     platform::AdClient* client() const;
+    void armContinuations();
+    // The continuations of the reasons loader, final and exit.
+    void PlayGoFun();
+    void FianlGoFun();
+    void ExitGoFun();
+
+    // The platform's answer, or nullopt where it gives no network information.
+    std::optional<bool> deviceOnline() const;
     void goOnline();
     void goOffline();
+    void showOfflineNotice();
     bool gameStarted() const;
 
     Ads& ads_;

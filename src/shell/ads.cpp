@@ -39,7 +39,7 @@ void Ads::startUp() {
     fields.hasWifi = fields.hasMobile = false;
     if (rt::Clip* notice = child("popUp")) notice->visible = false;
     adverts.isConnectionOn();
-    if (services.network) services.network->onChange([this] { adverts.isConnectionOn(); });
+    if (services.network) services.network->onChange([this] { adverts.onNetwork_ChangeHandler(); });
     stop();
     const bool wifi = fields.hasWifi, mobile = fields.hasMobile;
     fields = GameFields{};

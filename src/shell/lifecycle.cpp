@@ -30,6 +30,12 @@ rt::Clip* Lifecycle::runningFinale() const {
     return animation && animation->currentFrame() > 1 ? animation : nullptr;
 }
 
+void Lifecycle::holdLoader() {
+    if (ads_.currentFrame() != 1) return;
+    if (rt::Clip* loader = runningLoader()) loader->stop();
+    if (ads_.fields.adStatus) ads_.adverts.disposeInterstitial();
+}
+
 void Lifecycle::onResume() {
     GameFields& f = ads_.fields;
     f.adStatus = f.isBackground = f.timedeactive = false;
@@ -46,16 +52,24 @@ void Lifecycle::handleDeactivate() {
     if (f.gametimeStart) f.timedeactive = true;
     if (f.once) ads_.save.saveFun();
     if (f.LevelCompletbg) ads_.adverts.disposeInterstitial();
-    if (ads_.currentFrame() == 1) {
-        if (rt::Clip* loader = runningLoader()) loader->stop();
-        if (f.adStatus) ads_.adverts.disposeInterstitial();
-    }
+    holdLoader();
 }
 
-// During the loader any key ends the program. The exit dialog of the later
-// screens is not wired yet.
-void Lifecycle::handleKeys(platform::Key) {
-    if (ads_.currentFrame() == 1 && ads_.services.device) ads_.services.device->endProgram();
+// From the menu on, the keys that would leave the program ask first; the
+// desktop gives them no action of its own to suppress. During the loader
+// any key ends the program.
+void Lifecycle::handleKeys(platform::Key key) {
+    if (ads_.currentFrame() == 1) {
+        endProgram();
+        return;
+    }
+    if (key == platform::Key::Other) return;
+    ads_.adverts.destroyAd();
+    ExitAdFun();
+}
+
+void Lifecycle::endProgram() {
+    if (ads_.services.device) ads_.services.device->endProgram();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// Activation and deactivation of the application: leaving saves the game,
-// silences it and holds the clocks and the running animations; returning
-// plays them on.
+// The application's comings and goings and the way out. Leaving saves the
+// game, silences it and holds the clocks and the running animations;
+// returning plays them on. The back, menu and search keys ask before the
+// program ends: an interstitial first, then the exit dialog `ext_level`.
 
 #include "platform/services.h"
 
@@ -15,6 +16,9 @@ class Ads;
 
 class Lifecycle : public platform::DeviceEvents {
 public:
+    static constexpr float kDialogShownY = 0;
+    static constexpr float kDialogHiddenY = -800;
+
     explicit Lifecycle(Ads& ads) : ads_(ads) {}
 
     // platform::DeviceEvents
@@ -27,10 +31,20 @@ public:
     void handleDeactivate();
     void handleKeys(platform::Key key);
 
+    // The exit dialog: asked for, opened, answered yes, answered no.
+    void ExitAdFun();
+    void ETween1();
+    void ETween2();
+    void ETween3();
+
 private:
     // The loader on frame 1 and the level-complete animation, once they run.
     rt::Clip* runningLoader() const;
     rt::Clip* runningFinale() const;
+    // On frame 1: the loader holds, and a shown interstitial goes.
+    void holdLoader();
+    void showDialog(bool shown);
+    void endProgram();
 
     Ads& ads_;
 };
