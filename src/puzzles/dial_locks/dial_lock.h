@@ -23,16 +23,16 @@ struct DialLockFrames {
 };
 
 struct DialLockMember {
-    std::vector<int> targets = {};   // target frame of d1, d2, ...
-    std::vector<Flag> clue = {};     // all must be set before the lock opens
-    std::vector<Flag> marker = {};   // what the marker hh shows; the clue when empty
+    std::vector<int> targets = {};  // target frame of d1, d2, ...
+    std::vector<Flag> clue = {};    // all must be set before the lock opens
+    std::vector<Flag> marker = {};  // what the marker hh shows; the clue when empty
     Flag opened = nullptr;
     DialLockFrames frames = {};
-    bool cover = true;           // the closed frame's w1 shows the dials
-    bool unlockOnDials = false;  // the dial frame releases the input lock
+    bool cover = true;               // the closed frame's w1 shows the dials
+    bool unlockOnDials = false;      // the dial frame releases the input lock
     Rewards rewards = {};
-    Flag setAtRest = nullptr;    // a clue this lock gives on its rest frame
-    void (*onOpen)(Ads&) = nullptr;            // before the dials go dead
+    Flag setAtRest = nullptr;        // a clue this lock gives on its rest frame
+    void (*onOpen)(Ads&) = nullptr;  // runs before the dials go dead
     void (*armExtras)(rt::Clip& lock) = nullptr;  // more spots of the dial frame
 };
 
@@ -42,9 +42,6 @@ public:
 
     bool clueSeen() const;
     bool dialsOnTarget() const;
-
-protected:
-    const DialLockMember& member() const { return member_; }
 
 private:
     void showClosed();

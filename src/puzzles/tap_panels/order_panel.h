@@ -15,8 +15,6 @@ class OrderPanel : public rt::Clip {
 public:
     explicit OrderPanel(const rt::ClipInit& init);
 
-    const TapSequence& sequence() const { return sequence_; }
-
 private:
     void showSocket();
     void showClosedPanel();

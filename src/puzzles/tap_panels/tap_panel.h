@@ -23,8 +23,6 @@ public:
 
     TapPanel(const rt::ClipInit& init, const TapPanelMember& member);
 
-    const TapSequence& sequence() const { return sequence_; }
-
 private:
     void showClosed();
     void showPanel();
