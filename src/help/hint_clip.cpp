@@ -3,6 +3,9 @@
 namespace game {
 
 HintClip::HintClip(const rt::ClipInit& init) : Clip(init) {
+    // Only the card and its close button take taps; around the card the
+    // game stays live, so another hint button can replace the card.
+    mouseEnabled = false;
     frameAction(kClosedFrame, [this] { stop(); });
     for (int card = kFirstCard; card <= kLastCard; ++card)
         frameAction(card, [this] {
