@@ -1,5 +1,6 @@
-// Drawing a full screen of 300 shapes of every kind and 40 text fields: into
-// the software surface, and with the window's renderer where there is a display.
+// Drawing a full screen as the game's screens are made: a background, 300
+// shapes of every kind and 40 text fields; into the software surface, and
+// with the window's renderer where there is a display.
 
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ struct Screen {
     Screen() {
         rt::Symbol root;
         root.name = "Root";
+        rt::Shape background;
+        background.frames = {1, 1};
+        background.w = rt::kStageWidth, background.h = rt::kStageHeight;
+        background.gradient = rt::LinearGradient{{0, 0}, {0, rt::kStageHeight}, {20, 20, 40, 255}, {60, 40, 70, 255}};
+        root.shapes.push_back(background);
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
                 root.shapes.push_back(cellShape(r * kColumns + c, static_cast<float>(c) * 48, static_cast<float>(r) * 42 + 10));

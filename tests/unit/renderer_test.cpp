@@ -128,16 +128,26 @@ TEST_F(RenderTest, HiddenClipsAndTheirChildrenAreNotDrawn) {
 }
 
 TEST_F(RenderTest, LinearGradientRunsFromItsFirstColourToItsSecond) {
-    rt::Shape band = rect(100, 100, 400, 100, kBlack);
+    rt::Shape band = rect(0, 0, 400, 100, kBlack);
     band.fill.reset();
-    band.gradient = rt::LinearGradient{{200, 0}, {400, 0}, kRed, kBlue};
-    rootSymbol.shapes.push_back(band);
+    band.gradient = rt::LinearGradient{{100, 0}, {300, 0}, kRed, kBlue};
+    symbol("Band", {band});
+    rootSymbol.placements.push_back(placed("level", "Band", 1, at(100, 100)));
+    // Turned a quarter, the band runs down from y 150 over x 600..700.
+    rt::Keyframe turned = at(700, 150);
+    turned.rotation = 90;
+    rootSymbol.placements.push_back(placed("upright", "Band", 2, turned));
     draw();
     expectProbes(*canvas, {{"before the gradient starts", 120, 150, kRed},
                            {"at its start", 201, 150, kRed},
                            {"half way", 300, 150, {128, 0, 128, 255}},
                            {"at its end", 399, 150, kBlue},
-                           {"beyond its end", 480, 150, kBlue}},
+                           {"beyond its end", 480, 150, kBlue},
+                           {"turned: before the start", 650, 170, kRed},
+                           {"turned: at its start", 650, 251, kRed},
+                           {"turned: half way", 650, 350, {128, 0, 128, 255}},
+                           {"turned: at its end", 650, 449, kBlue},
+                           {"turned: beyond its end", 650, 530, kBlue}},
                  6);
 }
 

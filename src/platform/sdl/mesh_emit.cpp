@@ -109,7 +109,7 @@ void extendEnds(std::vector<SDL_FPoint>& pts, float half) {
     pts.back() = along(pts.back(), end, half);
 }
 
-void emitStroke(const StrokePath& stroke, float feather, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+void emitStrip(const StrokePath& stroke, float feather, const rt::Matrix& m, const Paint& paint, DrawList& out) {
     std::vector<SDL_FPoint> pts;
     for (rt::Point p : stroke.points) pts.push_back(toPoint(m, p));
     if (pts.size() < 2) return;
@@ -140,10 +140,13 @@ void emitStroke(const StrokePath& stroke, float feather, const rt::Matrix& m, co
 
 void emitMesh(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
     emitTriangles(mesh, toScreen, paint, out);
-    bool feathered = edges == Edges::Feathered;
-    if (feathered)
+    if (edges == Edges::Feathered)
         for (const Contour& edge : mesh.edges) emitFeather(edge, toScreen, paint, out);
-    if (mesh.stroke) emitStroke(*mesh.stroke, feathered ? kFeather : 0.f, toScreen, paint, out);
+    emitStroke(edges, mesh, toScreen, paint, out);
+}
+
+void emitStroke(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
+    if (mesh.stroke) emitStrip(*mesh.stroke, edges == Edges::Feathered ? kFeather : 0.f, toScreen, paint, out);
 }
 
 }  // namespace desktop

@@ -14,5 +14,7 @@ namespace desktop {
 enum class Edges { Feathered, Sharp };
 
 void emitMesh(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out);
+// The stroke alone, for shapes whose fill is drawn another way.
+void emitStroke(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out);
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/mesh_emit.h"
+#include "platform/sdl/rect_fill.h"
 #include "runtime/hit_test.h"
 
 namespace desktop {
@@ -81,9 +82,17 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
         if (!s.frames.contains(clip.currentFrame())) continue;
         if (s.kind == rt::ShapeKind::Text)
             drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
+        else if (isUprightRect(s, m))
+            drawUprightRect(s, scale, m, paint);
         else
             emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
     }
+}
+
+void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
+    batch_.flush();  // keep the order
+    fillUprightRect(renderer_, s, m, paint);
+    emitStroke(edges_, meshOf(s, scale), m, paint, batch_);
 }
 
 void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {

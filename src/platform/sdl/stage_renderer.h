@@ -35,6 +35,7 @@ private:
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    void drawUprightRect(const rt::Shape& shape, float scale, const rt::Matrix& m, const Paint& paint);
     void drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint);
     void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
     void drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint);

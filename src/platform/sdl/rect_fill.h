@@ -1,0 +1,20 @@
+#pragma once
+// Rectangles that stay upright on screen, flat or with a level or upright
+// gradient, drawn as filled pixel rectangles instead of triangles: in
+// software that is many times faster, and a full-screen background is common.
+
+#include <SDL.h>
+
+#include "platform/sdl/paint.h"
+#include "runtime/geometry.h"
+
+namespace desktop {
+
+// True when `shape` can be drawn by fillUprightRect through `toScreen`.
+bool isUprightRect(const rt::Shape& shape, const rt::Matrix& toScreen);
+
+// Fills the pixels whose centres the rectangle covers; a gradient is drawn
+// as one band per pixel column or row.
+void fillUprightRect(SDL_Renderer* renderer, const rt::Shape& shape, const rt::Matrix& toScreen, const Paint& paint);
+
+}  // namespace desktop
