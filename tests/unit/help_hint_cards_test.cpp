@@ -1,0 +1,106 @@
+// The hint cards: each hint button opens its own card whatever card was
+// showing, the close button puts the clip back to its empty frame, and every
+// card carries its close button and its words.
+
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "help/hint_cards.h"
+#include "help/hint_clip.h"
+#include "world_fixture.h"
+
+namespace {
+
+using testing_world::WorldGame;
+
+// A hint button made from its art symbol and put on the screen, as a
+// close-up would carry it.
+rt::Clip& placeButton(WorldGame& world, std::string_view buttonClass) {
+    rt::ClipPtr made = world.stage().instantiate(std::string(buttonClass), "hb");
+    rt::Clip* button = world.ads().addChild(made);
+    button->x = 782;
+    button->y = 20;
+    button->enter();
+    return *button;
+}
+
+void tapHintMc(WorldGame& world, rt::Clip& button) {
+    const rt::Point at = *driver::tapPoint(*button.child("HintMc"));
+    world.stage().pointerDown(at.x, at.y);
+    world.stage().pointerUp(at.x, at.y);
+}
+
+TEST(HintCards, EachButtonOpensOnlyItsOwnCardWhateverWasOpen) {
+    WorldGame world;
+    rt::Clip& hint = world.clip("hint");
+    std::set<std::string_view> classes;
+    for (const game::HintCard& entry : game::kHintCards) {
+        classes.insert(entry.buttonClass);
+        rt::Clip& button = placeButton(world, entry.buttonClass);
+        for (int before : {game::HintClip::kClosedFrame, 2, 50, entry.card}) {
+            hint.gotoAndStop(before);
+            world.game.sound().clear();
+            tapHintMc(world, button);
+            EXPECT_EQ(hint.currentFrame(), entry.card) << entry.buttonClass << " over card " << before;
+            EXPECT_TRUE(world.game.sound().log().empty()) << entry.buttonClass;
+        }
+        world.ads().removeChild(&button);
+    }
+    EXPECT_EQ(classes.size(), game::kHintCards.size());
+}
+
+TEST(HintCards, TheCardsAreFramesTwoToFiftyOneButtonEach) {
+    std::set<int> cards;
+    for (const game::HintCard& entry : game::kHintCards) cards.insert(entry.card);
+    ASSERT_EQ(cards.size(), game::kHintCards.size());
+    EXPECT_EQ(*cards.begin(), game::HintClip::kFirstCard);
+    EXPECT_EQ(*cards.rbegin(), game::HintClip::kLastCard);
+}
+
+// The words come from the art's text file: a card without them, or without
+// its close button, would leave the player stuck on it.
+TEST(HintCards, EveryCardHasItsCloseButtonTitleAndText) {
+    WorldGame world;
+    rt::Clip& hint = world.clip("hint");
+    for (int card = game::HintClip::kFirstCard; card <= game::HintClip::kLastCard; ++card) {
+        hint.gotoAndStop(card);
+        rt::Clip* close = hint.child("CloseMc");
+        ASSERT_NE(close, nullptr) << "card " << card;
+        EXPECT_TRUE(close->buttonMode) << "card " << card;
+        ASSERT_NE(hint.child("card_title"), nullptr) << "card " << card;
+        ASSERT_NE(hint.child("card_txt"), nullptr) << "card " << card;
+        EXPECT_FALSE(hint.child("card_title")->text.empty()) << "card " << card;
+        EXPECT_GT(hint.child("card_txt")->text.size(), 40u) << "card " << card;
+    }
+    hint.gotoAndStop(game::HintClip::kClosedFrame);
+    EXPECT_EQ(hint.child("CloseMc"), nullptr);
+    EXPECT_EQ(hint.child("card_txt"), nullptr);
+}
+
+TEST(HintCards, CloseShowsTheEmptyFrameAndASecondCloseKeepsIt) {
+    for (int card : {17, 50}) {
+        WorldGame world;
+        auto& hint = static_cast<game::HintClip&>(world.clip("hint"));
+        hint.gotoAndStop(card);
+        world.tap("hint/CloseMc");
+        EXPECT_EQ(hint.currentFrame(), game::HintClip::kClosedFrame) << card;
+        hint.CloseMcFun();
+        EXPECT_EQ(hint.currentFrame(), game::HintClip::kClosedFrame) << card;
+    }
+}
+
+// The card takes no input lock: around it the game answers taps.
+TEST(HintCards, AnOpenCardLeavesTheGameAroundItLive) {
+    WorldGame world;
+    rt::Clip& hint = world.clip("hint");
+    hint.gotoAndStop(20);
+    world.tap("Right_btn");
+    world.stage().advanceBy(20);
+    EXPECT_EQ(world.ads().currentLabel(), "f1");
+    EXPECT_FALSE(world.ads().vars.Hint_clicked);
+    EXPECT_EQ(world.clip("hint").currentFrame(), 20);
+}
+
+}  // namespace
