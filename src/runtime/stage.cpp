@@ -104,20 +104,20 @@ TimerId Stage::schedule(Clip* owner, double ms, double interval, Action action) 
     return scheduler_.schedule(now() + std::max(0.0, ms), interval > 0 ? interval : 0, owner, std::move(action));
 }
 
-TimerId Stage::tween(Clip& target, TweenSpec spec) {
+TimerId Stage::tween(Clip& target, TweenSpec plan) {
     if (target.discarded()) return 0;
-    return tweens_.start(target, std::move(spec), now());
+    return tweens_.start(target, std::move(plan), now());
 }
 
 TimerId Stage::flashOut(Clip& target, double seconds, Action onDone) {
     Clip* t = &target;
-    TweenSpec spec{seconds, {{Prop::Alpha, 0}, {Prop::Brightness, 0, {1}}}, Ease::Linear,
+    TweenSpec plan{seconds, {{Prop::Alpha, 0}, {Prop::Brightness, 0, {1}}}, Ease::Linear,
                    [t, done = std::move(onDone)] {
                        t->visible = false;
                        t->alpha = 1;
                        if (done) done();
                    }};
-    return tween(target, std::move(spec));
+    return tween(target, std::move(plan));
 }
 
 // ---- stage handlers ----

@@ -15,9 +15,9 @@ bool touches(Prop a, Prop b) {
 
 }  // namespace
 
-TimerId TweenEngine::start(Clip& target, TweenSpec spec, double now) {
-    Tween tween{nextId_++, &target, {}, now, spec.seconds * 1000.0, spec.ease, std::move(spec.onComplete)};
-    for (auto& to : spec.props) {
+TimerId TweenEngine::start(Clip& target, TweenSpec plan, double now) {
+    Tween tween{nextId_++, &target, {}, now, plan.seconds * 1000.0, plan.ease, std::move(plan.onComplete)};
+    for (auto& to : plan.props) {
         takeOver(target, to.prop);
         Track track{to.prop, {read(target, to.prop)}};
         track.points.insert(track.points.end(), to.through.begin(), to.through.end());

@@ -28,7 +28,7 @@ struct TweenSpec {
 class TweenEngine {
 public:
     // Starts at `now`; takes the property over from any tween already moving it.
-    TimerId start(Clip& target, TweenSpec spec, double now);
+    TimerId start(Clip& target, TweenSpec plan, double now);
     void kill(TimerId id);
     void killAllOf(const Clip& target);
     bool moving(const Clip& target) const;

@@ -19,7 +19,7 @@ void setShown(rt::Clip* clip, bool shown) {
 
 }  // namespace
 
-RoomView::RoomView(const rt::ClipInit& init, const RoomViewSpec& spec) : Clip(init), spec_(spec) {
+RoomView::RoomView(const rt::ClipInit& init, const RoomViewSpec& layout) : Clip(init), spec_(layout) {
     frameAction(1, [this] {
         stop();
         MoveFuns1();

@@ -44,7 +44,7 @@ struct RoomViewSpec {
 
 class RoomView : public rt::Clip {
 public:
-    RoomView(const rt::ClipInit& init, const RoomViewSpec& spec);
+    RoomView(const rt::ClipInit& init, const RoomViewSpec& layout);
 
     void MoveFuns1();
     void clipFuns1();

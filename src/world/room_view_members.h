@@ -9,7 +9,7 @@ namespace game {
 
 struct RoomViewMember {
     const char* linkage;
-    const RoomViewSpec& spec;
+    const RoomViewSpec& layout;
 };
 
 std::span<const RoomViewMember> roomViewMembers();

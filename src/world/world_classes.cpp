@@ -33,8 +33,8 @@ rt::ClassRegistry::Factory make(Args... args) {
 
 void registerWorldClasses(rt::ClassRegistry& classes) {
     for (const RoomViewMember& member : roomViewMembers()) {
-        const RoomViewSpec* spec = &member.spec;
-        classes.bind(member.linkage, [spec](const rt::ClipInit& init) { return std::make_shared<RoomView>(init, *spec); });
+        const RoomViewSpec* layout = &member.layout;
+        classes.bind(member.linkage, [layout](const rt::ClipInit& init) { return std::make_shared<RoomView>(init, *layout); });
     }
     classes.bind("Symbol101_706", make<RoomHolder>(true));
     for (const char* holder : kRoomHolders) classes.bind(holder, make<RoomHolder>(true));
