@@ -67,12 +67,12 @@ int TextPainter::wrapWidth(const TextBlock& block, TTF_Font* f, float pixelScale
 const TextPainter::Rendered* TextPainter::rendered(const Key& key) {
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        const auto& [text, pixels, bold, wrap, align] = key;
+        const auto& [text, pixels, bold, wrap, align, rgb] = key;
         TTF_Font* f = font(pixels, bold);
         TTF_SetFontWrappedAlign(f, align);
-        SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap))
-                                        : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+        SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink, static_cast<Uint32>(wrap))
+                                        : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
         if (!surface) return nullptr;
         Rendered entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, 0};
         SDL_FreeSurface(surface);
@@ -91,12 +91,33 @@ void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const Paint&
     if (pixels < 1) return;
     TTF_Font* f = font(pixels, block.bold);
     int wrap = wrapWidth(block, f, pixelScale);
-    const Rendered* r = rendered({block.text, pixels, block.bold, wrap, ttfAlign(block.align)});
+    SDL_Color color = paint.apply(block.color);
+    if (color.a == 0) return;
+    std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    const Rendered* r = rendered({block.text, pixels, block.bold, wrap, ttfAlign(block.align), rgb});
     if (!r) return;
     float w = static_cast<float>(r->w) / pixelScale, h = static_cast<float>(r->h) / pixelScale;
     float left = alignedLeft(block, w), top = block.y + kGutter;
-    SDL_Color color = paint.apply(block.color);
-    const rt::Point corners[4] = {{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}};
+    if (m.b == 0 && m.c == 0) copyUpright(*r, m, {left, top}, {left + w, top + h}, color.a);
+    else drawQuad(*r, m, {left, top}, {left + w, top + h}, color.a);
+}
+
+// Upright text is copied as a rectangle on whole pixels: sharp, and in
+// software far faster than textured triangles.
+void TextPainter::copyUpright(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha) {
+    rt::Point a = m.apply(from), b = m.apply(to);
+    float x = std::round(std::min(a.x, b.x)), y = std::round(std::min(a.y, b.y));
+    SDL_FRect dest{x, y, std::round(std::max(a.x, b.x)) - x, std::round(std::max(a.y, b.y)) - y};
+    SDL_SetTextureAlphaMod(r.texture, alpha);
+    SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0));
+    SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dest, 0, nullptr, flip);
+}
+
+// Turned text: a textured quad, made fainter through its vertices.
+void TextPainter::drawQuad(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha) {
+    SDL_SetTextureAlphaMod(r.texture, 255);
+    SDL_Color color{255, 255, 255, alpha};
+    const rt::Point corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     int first = 0;
     for (int i = 0; i < 4; ++i) {
@@ -105,7 +126,7 @@ void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const Paint&
         if (i == 0) first = at;
     }
     quad_.quad(first, first + 1, first + 2, first + 3);
-    quad_.flush(r->texture);
+    quad_.flush(r.texture);
 }
 
 void TextPainter::endFrame() {

@@ -1,7 +1,7 @@
 #pragma once
-// Draws text with SDL2_ttf: each distinct text is rendered once, in white,
-// into a texture, and drawn as a quad through the clip's transform with the
-// wanted colour as its vertex colour. Textures not drawn for a while are freed.
+// Draws text with SDL2_ttf: each distinct text is rendered once per size and
+// colour into a texture, and drawn through the clip's transform. Textures
+// not drawn for a while are freed.
 
 #include <SDL.h>
 
@@ -47,12 +47,15 @@ private:
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
     };
-    // text, pixel size, bold, wrap width in pixels (0: one line), alignment
-    using Key = std::tuple<std::string, int, bool, int, int>;
+    // text, pixel size, bold, wrap width in pixels (0: one line), alignment,
+    // colour as 0xRRGGBB
+    using Key = std::tuple<std::string, int, bool, int, int, std::uint32_t>;
 
     TTF_Font* font(int pixels, bool bold);
     int wrapWidth(const TextBlock& block, TTF_Font* font, float pixelScale) const;
     const Rendered* rendered(const Key& key);
+    void copyUpright(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha);
+    void drawQuad(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha);
 
     SDL_Renderer* renderer_;
     FontFiles files_;
