@@ -2,6 +2,7 @@
 // showing, the close button puts the clip back to its empty frame, and every
 // card carries its close button and its words.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -57,6 +58,21 @@ TEST(HintCards, TheCardsAreFramesTwoToFiftyOneButtonEach) {
     ASSERT_EQ(cards.size(), game::kHintCards.size());
     EXPECT_EQ(*cards.begin(), game::HintClip::kFirstCard);
     EXPECT_EQ(*cards.rbegin(), game::HintClip::kLastCard);
+}
+
+// The buttons are placed with the close-ups' art: a close-up redrawn without
+// its button, or a button placed twice, leaves a card unreachable or doubled.
+TEST(HintCards, EveryButtonIsPlacedOnceAndNeverOnFrameOne) {
+    std::map<std::string, int> placed;
+    for (const auto& [name, symbol] : testing_world::gameArt().all())
+        for (const rt::Placement& p : symbol->placements)
+            for (const game::HintCard& entry : game::kHintCards)
+                if (p.symbol == entry.buttonClass) {
+                    ++placed[p.symbol];
+                    EXPECT_FALSE(p.frames.contains(1)) << p.symbol << " shows in the room look of " << name;
+                }
+    for (const game::HintCard& entry : game::kHintCards)
+        EXPECT_EQ(placed[std::string(entry.buttonClass)], 1) << entry.buttonClass << " (card " << entry.card << ")";
 }
 
 // The words come from the art's text file: a card without them, or without
