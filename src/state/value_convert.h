@@ -44,8 +44,10 @@ inline bool fromValue(const Value& v, std::int32_t& out) {
 
 inline bool fromValue(const Value& v, double& out) {
     if (!v.is_number()) return false;
-    out = v.get<double>();
-    return std::isfinite(out);
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) return false;
+    out = d;
+    return true;
 }
 
 inline bool fromValue(const Value& v, std::string& out) {

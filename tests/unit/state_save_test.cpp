@@ -2,6 +2,7 @@
 // type; damaged records load what they can and leave the rest.
 
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +79,10 @@ TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
 
     game.relaunch();
     game::Ads& ads = game.ads();
+    // Every flag the opposite of the saved value, so that each one is read back.
+#define SIXROOMS_FLIP_FLAG(n) ads.vars.n = !before.n;
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_FLIP_FLAG)
+#undef SIXROOMS_FLIP_FLAG
     ads.save.loadFun();
 
 #define SIXROOMS_SAME_FLAG(n) EXPECT_EQ(ads.vars.n, before.n) << #n;
@@ -221,6 +226,46 @@ TEST(DamagedRecordFile, ABrokenFileLoadsNothingAndOffersNoContinue) {
     EXPECT_EQ(ads.vars.lastFrame, kFrame);
     EXPECT_FALSE(ads.save.offersContinue());
 }
+
+// ---- Values a field cannot take ---------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    bool rootField;  // a game field of the root, else a field of the progress store
+    const char* field;
+    Value value;
+};
+
+class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
+
+// The driver and the saved game set fields through the same conversions: a
+// value of the wrong kind is refused and the field keeps what it held.
+TEST_P(RefusedValue, LeavesTheFieldAsItWas) {
+    const RefusedCase& c = GetParam();
+    GameRoot game;
+    game::Ads& ads = game.ads();
+    playSomeGame(ads);
+    const auto read = [&] { return c.rootField ? ads.field(c.field) : ads.flag(c.field); };
+    const auto before = read();
+    ASSERT_TRUE(before.has_value());
+    EXPECT_FALSE(c.rootField ? ads.setField(c.field, c.value) : ads.setFlag(c.field, c.value));
+    EXPECT_EQ(read(), before);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedValue,
+    ::testing::Values(RefusedCase{"InfiniteCount", false, "IconCount1", kInfinity},
+                      RefusedCase{"NotANumberCount", false, "panelFrame", std::numeric_limits<double>::quiet_NaN()},
+                      RefusedCase{"InfiniteCountdown", true, "timeCnt", -kInfinity},
+                      RefusedCase{"TextForANumber", false, "IconCount2", "2"},
+                      RefusedCase{"FractionForAnInteger", false, "lastFrame", 7.5},
+                      RefusedCase{"IntegerTooLarge", true, "score", 5000000000.0},
+                      RefusedCase{"NumberForAFlag", false, "stone_taken", 1},
+                      RefusedCase{"NumberForAText", true, "min", 5},
+                      RefusedCase{"ListWithABadItem", true, "array", {1, "2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The continue offer -------------------------------------------------------
 
