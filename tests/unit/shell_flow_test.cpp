@@ -14,6 +14,10 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
     GameRoot game;
     game::Ads& ads = game.ads();
     playSomeGame(ads);
+#define SIXROOMS_RAISE_FLAG(n) ads.vars.n = true;
+    SIXROOMS_PROGRESS_FLAGS(SIXROOMS_RAISE_FLAG)
+#undef SIXROOMS_RAISE_FLAG
+    ads.vars.monVal = ads.vars.yes_Clicked = ads.vars.no_Clicked = ads.vars.screenDismiss = true;
     ads.fields.bg_mut = ads.fields.ef_mut = ads.fields.mutStart = true;
     ads.fields.total = 3;
     ads.save.saveFun();
@@ -28,7 +32,8 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
 #undef SIXROOMS_START_FLAG
 #undef SIXROOMS_START_FIELD
     EXPECT_FALSE(ads.vars.monopen) << "no offline notice on the menu";
-    EXPECT_FALSE(ads.vars.monVal || ads.vars.Hint_clicked || ads.vars.yes_Clicked || ads.vars.no_Clicked);
+    EXPECT_FALSE(ads.vars.monVal || ads.vars.Hint_clicked || ads.vars.yes_Clicked || ads.vars.no_Clicked ||
+                 ads.vars.screenDismiss);
     EXPECT_TRUE(ads.vars.onLoaderStart) << "set again by the menu";
 
     const game::GameFields fresh;
@@ -40,6 +45,7 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
     EXPECT_EQ(f.sec, "0");
     EXPECT_FALSE(f.once || f.mutStart || f.bg_mut || f.ef_mut);
     EXPECT_EQ(f.total, 46);
+    EXPECT_EQ(f.ksk, 11) << "not among the fields a new game resets";
     // Left as the score screen set them.
     EXPECT_EQ(f.timeCnt, 480);
     EXPECT_TRUE(f.LevelCompletbg);
