@@ -221,6 +221,23 @@ TEST_F(PatternTest, APassThroughOverlayLetsTapsReachTheSpotBelow) {
     EXPECT_TRUE(ads().vars.lens_hitted);
 }
 
+// Two animations lock in turn; the first release frees input for both, and
+// taps arriving meanwhile are dropped, not kept for later.
+TEST_F(PatternTest, TheInputLockIsOneSwitchNotACounter) {
+    build("LensSpot");
+    ads().fields.array = {43};
+    select(43);
+    ads().DisabledFunc();
+    ads().DisabledFunc();
+    tap(105, 105);
+    EXPECT_FALSE(ads().vars.lens_hitted) << "a tap during the lock is dropped";
+    ads().EnabledFunc();
+    EXPECT_TRUE(ads().mouseEnabled && ads().mouseChildren);
+    EXPECT_FALSE(ads().vars.lens_hitted) << "nothing was queued";
+    tap(105, 105);
+    EXPECT_TRUE(ads().vars.lens_hitted);
+}
+
 // The shell's own locked animations, each run from frame 2 (or from its
 // creation, for the one that never waits on frame 1).
 class ShellLockedAnimation : public ::testing::TestWithParam<game::LockedAnimationClass> {};
