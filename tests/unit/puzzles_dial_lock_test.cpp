@@ -143,19 +143,20 @@ TEST_P(DialLockTable, OpensOnItsTargetsWithItsClueAndLocksForItsOpeningFrames) {
     EXPECT_FALSE(stage.locked());
 }
 
-TEST_P(DialLockTable, StaysShutOnItsTargetsWhileOneClueFlagIsMissing) {
+TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
     const LockCase& lock = GetParam();
-    LockStage stage(lock);
-    for (Flag flag : lock.clue) stage.ads().vars.*flag = true;
-    stage.ads().vars.*lock.clue.back() = false;
-    stage.show();
-    stage.openCover();
-    ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
+    for (Flag missing : lock.clue) {
+        LockStage stage(lock);
+        for (Flag flag : lock.clue) stage.ads().vars.*flag = flag != missing;
+        stage.show();
+        stage.openCover();
+        ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
 
-    turnToTargets(stage, lock);
-    EXPECT_FALSE(stage.ads().vars.*lock.opened);
-    EXPECT_EQ(stage.lock().currentFrame(), lock.dials);
-    EXPECT_TRUE(stage.lock().child("d1")->buttonMode);
+        turnToTargets(stage, lock);
+        EXPECT_FALSE(stage.ads().vars.*lock.opened) << lock.linkage;
+        EXPECT_EQ(stage.lock().currentFrame(), lock.dials) << lock.linkage;
+        EXPECT_TRUE(stage.lock().child("d1")->buttonMode) << lock.linkage;
+    }
 }
 
 TEST_P(DialLockTable, ShownAgainOnceOpenItGoesStraightToItsRestFrame) {
