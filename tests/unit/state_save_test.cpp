@@ -215,6 +215,38 @@ INSTANTIATE_TEST_SUITE_P(
                     true, 2, kFrame, "07", game::IntList{35, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A record holding keys that name fields outside the saved game (written by
+// hand, or by some other program) changes none of them.
+TEST(DamagedRecordFile, KeysOfUnsavedFieldsAreIgnored) {
+    GameRoot game;
+    platform::StoreRecord& record = game.ads().save.so();
+    for (const char* key : {"once", "monopen", "monVal", "Hint_clicked", "onLoaderStart", "yes_Clicked",
+                            "gametimeStart", "gametimePause", "bg_mut", "ef_mut", "mutStart", "LevelCompletbg"})
+        record.set(key, true);
+    record.set("total", 3);
+    record.set("lastFrame", 5);
+    record.flush();
+
+    game.relaunch();
+    game::Ads& ads = game.ads();
+    ads.save.loadFun();
+    EXPECT_EQ(ads.vars.lastFrame, 5);
+    const game::MyVar startVars;
+    const game::GameFields startFields;
+    EXPECT_EQ(ads.vars.monopen, startVars.monopen);
+    EXPECT_EQ(ads.vars.monVal, startVars.monVal);
+    EXPECT_EQ(ads.vars.Hint_clicked, startVars.Hint_clicked);
+    EXPECT_EQ(ads.vars.yes_Clicked, startVars.yes_Clicked);
+    EXPECT_EQ(ads.vars.onLoaderStart, startVars.onLoaderStart);
+    const game::GameFields& f = ads.fields;
+    EXPECT_FALSE(f.once);
+    EXPECT_EQ(f.gametimeStart, startFields.gametimeStart);
+    EXPECT_EQ(f.gametimePause, startFields.gametimePause);
+    EXPECT_FALSE(f.bg_mut || f.ef_mut || f.mutStart) << "a continued game starts with music and effects on";
+    EXPECT_EQ(f.LevelCompletbg, startFields.LevelCompletbg);
+    EXPECT_EQ(f.total, 46);
+}
+
 TEST(DamagedRecordFile, ABrokenFileLoadsNothingAndOffersNoContinue) {
     GameRoot game;
     game.ads().vars.lastFrame = 6;
