@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,11 @@ struct LockCase {
     std::map<std::string, int> labels;
     Flag reach = nullptr;  // what brings the lock on screen at all
     bool cover = true;      // w1 shows the dials; else its room view does
+    bool dialsUnlock = false;  // showing the dials releases the input lock
 };
+
+// Failures name the lock rather than dumping its bytes.
+void PrintTo(const LockCase& lock, std::ostream* out) { *out << lock.linkage; }
 
 const LockCase kLocks[] = {
     {"Symbol83_739", {3, 8, 1, 12, 12, 5, 14, 7, 5},
@@ -48,7 +53,8 @@ const LockCase kLocks[] = {
     {"Symbol16_197", {4, 6, 3}, {&MyVar::num_352_seen}, &MyVar::num_352_used, 1, 2, 3, 3, 13, 14, {{"s1", 14}}},
     {"Symbol149copy_940", {9, 5, 7, 4}, {&MyVar::num_seen}, &MyVar::num_used, 14, 15, 16, 16, 25, 26,
      {{"s1", 14}, {"s2", 15}, {"s3", 16}, {"s4", 26}}, &MyVar::leaf_fixed},
-    {"Symbol187_1046", {5, 8, 3}, {&MyVar::cups_seen}, &MyVar::cups_used, 0, 1, 2, 2, 23, 24, {{"s1", 24}}},
+    {"Symbol187_1046", {5, 8, 3}, {&MyVar::cups_seen}, &MyVar::cups_used, 0, 1, 2, 2, 23, 24, {{"s1", 24}},
+     nullptr, true, true},
 };
 
 // A game root whose frame 3 shows one lock with plain dials of 14 frames.
@@ -157,6 +163,16 @@ TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
         EXPECT_EQ(stage.lock().currentFrame(), lock.dials) << lock.linkage;
         EXPECT_TRUE(stage.lock().child("d1")->buttonMode) << lock.linkage;
     }
+}
+
+TEST_P(DialLockTable, ShowingTheDialsReleasesTheInputLockOnlyWhereTheLockSaysSo) {
+    const LockCase& lock = GetParam();
+    LockStage stage(lock);
+    stage.ads().DisabledFunc();
+    stage.show();
+    stage.openCover();
+    ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
+    EXPECT_EQ(stage.locked(), !lock.dialsUnlock);
 }
 
 TEST_P(DialLockTable, ShownAgainOnceOpenItGoesStraightToItsRestFrame) {
