@@ -188,7 +188,8 @@ void Ads::resetvaribl() {
     fields.clueArr = start.clueArr;
     fields.objectTaken = fields.timerunss = fields.score = fields.ans = 0;
     fields.gesec = fields.sub = fields.mm = 0;
-    fields.min = fields.sec = "0";
+    fields.min = start.min;
+    fields.sec = start.sec;
     fields.once = fields.mutStart = fields.bg_mut = fields.ef_mut = false;
     fields.total = start.total;
 }
