@@ -24,24 +24,24 @@ platform::DeviceEvents* listener(ScriptContext& context) {
 void key(ScriptContext& context, ScriptArgs& args) {
     const platform::Key pressed = keyNamed(args.choice("a key", {"back", "menu", "search", "other"}));
     args.finish();
-    if (auto* sink = listener(context)) sink->keyPressed(pressed);
+    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->keyPressed(pressed); });
 }
 
 void deactivate(ScriptContext& context, ScriptArgs& args) {
     args.finish();
-    if (auto* sink = listener(context)) sink->deactivated();
+    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->deactivated(); });
 }
 
 void activate(ScriptContext& context, ScriptArgs& args) {
     args.finish();
-    if (auto* sink = listener(context)) sink->activated();
+    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->activated(); });
 }
 
 void network(ScriptContext& context, ScriptArgs& args) {
     const bool on = args.choice("a network state", {"on", "off"}) == "on";
     args.finish();
     if (context.game.device().ended()) return;
-    context.game.network().setActive(on);
+    context.game.stage().deliver([&] { context.game.network().setActive(on); });
 }
 
 platform::AdEvent adEventNamed(const std::string& word) {
@@ -59,7 +59,7 @@ void ad(ScriptContext& context, ScriptArgs& args) {
     platform::FakeAdClient* ads = context.game.fakeAds();
     if (!ads) throw ScriptError("advert events need the fake advert client (--ads fake)");
     if (context.game.device().ended()) return;
-    ads->inject(event, kind);
+    context.game.stage().deliver([&] { ads->inject(event, kind); });
 }
 
 void relaunch(ScriptContext& context, ScriptArgs& args) {

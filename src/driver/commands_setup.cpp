@@ -22,7 +22,9 @@ void set(ScriptContext& context, ScriptArgs& args) {
     const Value value = args.value("a value");
     args.finish();
     game::Inspectable& game = runningGame(context);
-    const bool done = what == "flag" ? game.setFlag(name, value) : game.setField(name, value);
+    bool done = false;
+    context.game.stage().deliver(
+        [&] { done = what == "flag" ? game.setFlag(name, value) : game.setField(name, value); });
     if (!done)
         throw ScriptError("cannot set " + what + " " + name + " to " + formatValue(value) +
                           " (unknown name or a value of the wrong kind)");
@@ -31,8 +33,11 @@ void set(ScriptContext& context, ScriptArgs& args) {
 void give(ScriptContext& context, ScriptArgs& args) {
     const long long id = args.count("an item id");
     args.finish();
-    if (id > std::numeric_limits<int>::max() || !runningGame(context).give(static_cast<int>(id)))
-        throw ScriptError("cannot give item " + std::to_string(id));
+    game::Inspectable& game = runningGame(context);
+    bool given = false;
+    if (id <= std::numeric_limits<int>::max())
+        context.game.stage().deliver([&] { given = game.give(static_cast<int>(id)); });
+    if (!given) throw ScriptError("cannot give item " + std::to_string(id));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ constexpr int kCodeDepth = 1 << 21;
 
 const std::string kNoName;
 
+// Children the timeline placed (not added by code) come and go with its frames.
+bool fromTimeline(int depth) { return depth < kCodeDepth; }
+
 }  // namespace
 
 Clip::Clip(const ClipInit& init) : stage_(init.stage), symbol_(init.symbol), name_(init.name) {
@@ -151,7 +154,7 @@ void Clip::enter() {
 void Clip::enterPendingChildren() {
     std::vector<ClipPtr> fresh;
     for (const auto& c : children_)
-        if (c->pendingEntry_) fresh.push_back(c);
+        if (c->pendingEntry_ && fromTimeline(c->depth_)) fresh.push_back(c);
     for (const auto& c : fresh)
         if (c->parent_ == this && !discarded_) c->enter();
 }
@@ -178,6 +181,7 @@ void Clip::syncChildren(int frame) {
     // Leave: children placed by the timeline that are not on the new frame.
     std::vector<Clip*> leaving;
     for (const auto& c : children_) {
+        if (!fromTimeline(c->depth_)) continue;
         bool onFrame = c->placement_ ? c->placement_->frames.contains(frame)
                      : c->textDef_  ? c->textDef_->frames.contains(frame)
                                     : true;
@@ -187,7 +191,7 @@ void Clip::syncChildren(int frame) {
 
     // Stay: animated placements take the transform of the new frame.
     for (const auto& c : children_) {
-        if (!c->placement_ || !c->placement_->animated()) continue;
+        if (!c->placement_ || !c->placement_->animated() || !fromTimeline(c->depth_)) continue;
         Transform t = c->placement_->transformAt(frame);
         c->x = t.x, c->y = t.y, c->scaleX = t.scaleX, c->scaleY = t.scaleY;
         c->rotation = t.rotation, c->alpha = t.alpha, c->visible = t.visible;
@@ -279,19 +283,9 @@ void Clip::dispatch(PointerEvent event, const PointerInfo& info) {
 
 // ---- timers ----
 
-TimerId Clip::after(double ms, Action action) {
-    if (discarded_) return 0;
-    TimerId id = stage_->schedule(this, ms, 0, std::move(action));
-    timers_.push_back(id);
-    return id;
-}
+TimerId Clip::after(double ms, Action action) { return stage_->schedule(this, ms, 0, std::move(action)); }
 
-TimerId Clip::every(double ms, Action action) {
-    if (discarded_) return 0;
-    TimerId id = stage_->schedule(this, ms, ms, std::move(action));
-    timers_.push_back(id);
-    return id;
-}
+TimerId Clip::every(double ms, Action action) { return stage_->schedule(this, ms, ms, std::move(action)); }
 
 void Clip::cancel(TimerId id) {
     stage_->cancelTimer(id);

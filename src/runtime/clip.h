@@ -52,7 +52,9 @@ public:
     int childIndex(const Clip* c) const;
     void setChildIndex(Clip* c, int index);
     void raiseToTop(Clip* c);
-    // Adds a clip made by code above the timeline's children.
+    // Adds a clip above the timeline's children. From then on code owns it:
+    // frame changes neither remove it nor run its first action (the caller
+    // enters a new clip itself).
     Clip* addChild(ClipPtr c);
     // Discards a child at once; it is freed when the current event is done.
     void removeChild(Clip* c);

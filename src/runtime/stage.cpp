@@ -101,7 +101,10 @@ void Stage::runTickHandlers() {
 }
 
 TimerId Stage::schedule(Clip* owner, double ms, double interval, Action action) {
-    return scheduler_.schedule(now() + std::max(0.0, ms), interval > 0 ? interval : 0, owner, std::move(action));
+    if (owner && owner->discarded()) return 0;
+    TimerId id = scheduler_.schedule(now() + std::max(0.0, ms), interval > 0 ? interval : 0, owner, std::move(action));
+    if (owner) owner->timers_.push_back(id);  // cancelled when the owner is discarded
+    return id;
 }
 
 TimerId Stage::tween(Clip& target, TweenSpec plan) {
@@ -155,6 +158,11 @@ void Stage::releaseOwnedBy(Clip& owner) {
             if (h->owner == &owner) h->removed = true;
         std::erase_if(*list, [](const auto& h) { return h->removed; });
     }
+}
+
+void Stage::deliver(const Action& event) {
+    Turn turn(*this);
+    event();
 }
 
 void Stage::bury(ClipPtr clip) {

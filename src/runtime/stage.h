@@ -64,6 +64,10 @@ public:
     bool pointerIsDown() const { return pointerDown_; }
     Clip* hoverTarget() const;
 
+    // Runs one event from outside the stage (a key, a device or network
+    // event, the driver's set-up): clips it discards live until it returns.
+    void deliver(const Action& event);
+
     // Detached clips wait here until the event that discarded them is over.
     void bury(ClipPtr clip);
     void releaseOwnedBy(Clip& owner);

@@ -54,7 +54,11 @@ bool TweenEngine::moving(const Clip& target) const {
 void TweenEngine::step(double now) {
     // Tweens started by a completion step join from the next step on.
     std::size_t count = tweens_.size();
-    std::vector<Action> completions;
+    struct Completion {
+        std::weak_ptr<Clip> target;
+        Action action;
+    };
+    std::vector<Completion> completions;
     for (std::size_t i = 0; i < count; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
@@ -64,11 +68,15 @@ void TweenEngine::step(double now) {
         for (auto& track : t.tracks) apply(*t.target, track.prop, along(track.points, progress));
         if (linear >= 1.f) {
             t.dead = true;
-            if (t.onComplete) completions.push_back(std::move(t.onComplete));
+            if (t.onComplete) completions.push_back({t.target->weak_from_this(), std::move(t.onComplete)});
         }
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
-    for (auto& done : completions) done();
+    // An earlier completion may have discarded the clip of a later one.
+    for (auto& done : completions) {
+        auto target = done.target.lock();
+        if (target && !target->discarded()) done.action();
+    }
 }
 
 float TweenEngine::along(const std::vector<float>& p, float progress) {

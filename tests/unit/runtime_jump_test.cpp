@@ -96,6 +96,28 @@ TEST(Jumps, ChildMovedOnBeforeItsTurnSkipsItsFirstAction) {
     EXPECT_EQ(f.log, (Log{"root:2", "b:2"}));
 }
 
+TEST(Jumps, ClipAddedByCodeIsNotEnteredByALaterFrameChangeOfItsParent) {
+    JumpFixture f;
+    f.start("R");
+    f.root().addChild(f.stage->instantiate("Kid", "extra"));
+    f.log.clear();
+    f.root().gotoAndStop(2);
+    EXPECT_EQ(f.log, (Log{"root:2", "b:1"})) << "only the children this change created run their first action";
+}
+
+TEST(Jumps, TimelineChildMovedByCodeIsNoLongerRemovedByATimeline) {
+    JumpFixture f;
+    f.start("R");
+    rt::Clip* a = f.root().child("a");
+    rt::Clip* c = a->addChild(f.root().child("c")->shared_from_this());
+    c->x = 12;
+    a->gotoAndStop(2);  // "c" was placed by the root on its frame 1 only
+    f.root().gotoAndStop(2);
+    EXPECT_EQ(a->child("c"), c);
+    EXPECT_FALSE(c->discarded());
+    EXPECT_EQ(c->x, 12);
+}
+
 TEST(Jumps, NestedRoomViewRunsRootThenHolderThenView) {
     StageFixture f;
     f.symbol("View", 1);

@@ -84,4 +84,39 @@ TEST(Ownership, IntervalMayCancelItselfAndTiesRunInSchedulingOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
 }
 
+
+TEST(Ownership, TweenCompletionSkippedWhenAnEarlierCompletionOfTheSameTickDiscardsItsClip) {
+    RoomFixture f;
+    int fired = 0;
+    // Both tweens end on the same tick; the first one's completion leaves the room.
+    f.stage->tween(f.root(), {0.1, {{rt::Prop::Alpha, 0.5f}}, rt::Ease::Linear, [&] { f.leaveRoom(); }});
+    f.stage->tween(f.spot(), {0.1, {{rt::Prop::X, 50}}, rt::Ease::Linear, [&] { ++fired; }});
+    f.stage->advanceBy(500);
+    EXPECT_EQ(f.root().child("room"), nullptr);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(Ownership, TimerScheduledThroughTheStageForAClipDiesWithIt) {
+    RoomFixture f;
+    int fired = 0;
+    f.stage->schedule(&f.spot(), 100, 0, [&] { ++fired; });
+    f.stage->schedule(&f.spot(), 50, 50, [&] { ++fired; });
+    f.leaveRoom();
+    f.stage->advanceBy(1000);
+    EXPECT_EQ(fired, 0);
+}
+
+
+TEST(Ownership, ClipDiscardedDuringAnOutsideEventLivesUntilTheEventReturns) {
+    RoomFixture f;
+    std::weak_ptr<rt::Clip> room = f.room().weak_from_this();
+    bool usableInside = false;
+    f.stage->deliver([&] {
+        f.leaveRoom();
+        usableInside = !room.expired() && room.lock()->discarded();
+    });
+    EXPECT_TRUE(usableInside);
+    EXPECT_TRUE(room.expired());
+}
+
 }  // namespace

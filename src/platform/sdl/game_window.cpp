@@ -57,8 +57,10 @@ void GameWindow::play(game::Session& session, DesktopServices& services) {
     while (!services.device().ended()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event, pointer, services);
-        services.network().poll();
+        // Keys, focus and network changes reach the game as events of the
+        // stage, so clips they discard live until the handler returns.
+        while (SDL_PollEvent(&event)) stage.deliver([&] { handle(event, pointer, services); });
+        stage.deliver([&] { services.network().poll(); });
         stage.advanceTo(elapsedMs(start));
         cursor_.update(stage);
         present(stage);
