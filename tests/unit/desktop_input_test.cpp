@@ -168,4 +168,20 @@ TEST(DesktopDevice, PassesOnlyChangesOfFocusAndEveryKey) {
     EXPECT_TRUE(device.ended());
 }
 
+TEST(DesktopDevice, ClosingTheWindowDeactivatesBeforeEnding) {
+    desktop::DesktopDevice device;
+    EventLog sink;
+    device.setEventSink(&sink);
+    device.closeWindow();
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"deactivated"}));
+    EXPECT_TRUE(device.ended());
+
+    desktop::DesktopDevice minimised;
+    minimised.setEventSink(&sink);
+    sink.log.clear();
+    minimised.setActive(false);  // already saved when it went to the background
+    minimised.closeWindow();
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"deactivated"}));
+}
+
 }  // namespace

@@ -17,6 +17,11 @@ void DesktopDevice::setActive(bool active) {
     else sink_->deactivated();
 }
 
+void DesktopDevice::closeWindow() {
+    setActive(false);
+    endProgram();
+}
+
 void DesktopDevice::keyPressed(platform::Key key) {
     if (sink_) sink_->keyPressed(key);
 }

@@ -18,6 +18,9 @@ public:
     // a repeat of the current state is not passed on.
     void setActive(bool active);
     void keyPressed(platform::Key key);
+    // The player closes the window: the game is deactivated first, so it
+    // saves as when the program goes to the background, then ends.
+    void closeWindow();
 
 private:
     bool ended_ = false;

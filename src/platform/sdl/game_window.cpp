@@ -77,7 +77,7 @@ void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopSe
     DesktopDevice& device = services.device();
     if (pointer.handle(event, windowSize(window_))) return;
     switch (event.type) {
-        case SDL_QUIT: device.endProgram(); break;
+        case SDL_QUIT: device.closeWindow(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window, device); break;
         case SDL_KEYDOWN: handleKey(event.key, device); break;
         case SDL_APP_WILLENTERBACKGROUND: device.setActive(false); break;
