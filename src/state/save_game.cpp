@@ -1,5 +1,8 @@
 #include "state/save_game.h"
 
+#include <algorithm>
+
+#include "inventory/catalogue.h"
 #include "shell/ads.h"
 #include "state/value_convert.h"
 
@@ -38,6 +41,15 @@ template <class T>
 void loadKey(const platform::Value& record, const char* key, T& field) {
     auto it = record.find(key);
     if (it != record.end()) fromValue(*it, field);
+}
+
+// A damaged record may list numbers that are no item, or an item twice; the
+// bar can show each item once, so those are dropped and the rest kept in order.
+void keepHeldItemsOnly(IntList& held) {
+    IntList kept;
+    for (std::int32_t id : held)
+        if (id >= 1 && id <= kItemCount && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(id);
+    held = std::move(kept);
 }
 
 }  // namespace
@@ -84,6 +96,7 @@ void SaveGame::loadFun() {
 #undef SIXROOMS_LOAD_FIELD
         loadKey(record, "arr", f.arr);
         loadKey(record, "arr", f.dummyarry);
+        keepHeldItemsOnly(f.array);
     }
     // The record never holds `once`: the next room frame runs the full set-up.
     f.once = false;

@@ -212,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kArray},
         DamagedCase{"GoodValuesBesideBadOnes", {{"stone_taken", true}, {"IconCount1", 2}, {"lastFrame", true},
                                                  {"min", "07"}, {"array", {35, 12}}},
-                    true, 2, kFrame, "07", game::IntList{35, 12}}),
+                    true, 2, kFrame, "07", game::IntList{35, 12}},
+        DamagedCase{"HeldListWithNoItemsAndRepeats", {{"array", {99, -1, 35, 0, 35, 12, 47}}}, false, kIcon, kFrame,
+                    kMin, game::IntList{35, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record holding keys that name fields outside the saved game (written by
