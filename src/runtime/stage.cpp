@@ -57,6 +57,9 @@ void Stage::scheduleTick() {
 }
 
 void Stage::advanceTo(double ms) {
+    // Time is the host's to move: from inside a tick or a timer it would run
+    // ticks within ticks.
+    if (depth_ > 0) throw std::logic_error("the clock was moved on from inside the game");
     for (;;) {
         Turn turn(*this);
         if (!scheduler_.runNext(ms)) break;

@@ -32,7 +32,8 @@ public:
     ClipPtr instantiate(const Symbol& symbol, const std::string& name);
     ClipPtr instantiate(const std::string& symbol, const std::string& name);
 
-    // Time. Display tick k falls at k * 1000 / 30 ms.
+    // Time. Display tick k falls at k * 1000 / 30 ms. Only the host moves
+    // it on: calling these from game code throws std::logic_error.
     double now() const { return scheduler_.now(); }
     void advanceTo(double ms);
     void advanceBy(double ms) { advanceTo(now() + ms); }

@@ -171,6 +171,20 @@ TEST(Playing, ClipCreatedDuringATickAdvancesFromTheNext) {
     EXPECT_EQ(f.root().child("kid")->currentFrame(), 2);
 }
 
+TEST(Playing, GameCodeCannotMoveTheClockOn) {
+    StageFixture f;
+    f.symbol("R", 1);
+    f.start("R");
+    int inner = 0;
+    f.root().after(10, [&] {
+        f.stage->advanceBy(100);
+        ++inner;
+    });
+    EXPECT_THROW(f.stage->advanceBy(50), std::logic_error);
+    EXPECT_EQ(inner, 0);
+    EXPECT_NO_THROW(f.stage->advanceBy(50)) << "the stage runs on after the refused call";
+}
+
 TEST(Playing, TickKFallsAtKThirtiethsOfASecond) {
     StageFixture f;
     f.symbol("R", 1);
