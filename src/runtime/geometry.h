@@ -24,9 +24,12 @@ struct Matrix {
                 a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // False for a transform that squashes everything onto a line or a point
+    // (a scale of 0): what it draws covers nothing.
+    bool invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
     Matrix inverse() const {
         float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+        if (!invertible()) return {0, 0, 0, 0, 0, 0};
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

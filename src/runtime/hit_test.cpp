@@ -21,8 +21,9 @@ bool drawnAtLocal(const Clip& c, Point local) {
     if (!c.visible) return false;
     if (ownDrawingAt(c, local)) return true;
     for (const auto& child : c.children()) {
-        if (!child->visible) continue;
-        if (drawnAtLocal(*child, localMatrix(*child).inverse().apply(local))) return true;
+        Matrix m = localMatrix(*child);
+        if (!child->visible || !m.invertible()) continue;
+        if (drawnAtLocal(*child, m.inverse().apply(local))) return true;
     }
     return false;
 }
@@ -33,7 +34,9 @@ Clip* targetAt(Clip& c, Point local) {
         const auto& kids = c.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             Clip& child = **it;
-            if (Clip* hit = targetAt(child, localMatrix(child).inverse().apply(local))) return hit;
+            Matrix m = localMatrix(child);
+            if (!m.invertible()) continue;
+            if (Clip* hit = targetAt(child, m.inverse().apply(local))) return hit;
         }
     }
     if (!c.mouseEnabled) return nullptr;
@@ -51,7 +54,10 @@ Box boundsLocal(const Clip& c) {
         for (const Shape& s : c.symbol()->shapes)
             if (s.frames.contains(c.currentFrame())) box.add(shapeBox(s));
     }
-    for (const auto& child : c.children()) box.add(boundsLocal(*child).transformed(localMatrix(*child)));
+    for (const auto& child : c.children()) {
+        Matrix m = localMatrix(*child);
+        if (m.invertible()) box.add(boundsLocal(*child).transformed(m));
+    }
     return box;
 }
 
@@ -65,9 +71,15 @@ Matrix stageMatrix(const Clip& c) {
     return m;
 }
 
-Clip* pointerTarget(Clip& root, Point p) { return targetAt(root, localMatrix(root).inverse().apply(p)); }
+Clip* pointerTarget(Clip& root, Point p) {
+    Matrix m = localMatrix(root);
+    return m.invertible() ? targetAt(root, m.inverse().apply(p)) : nullptr;
+}
 
-bool drawnAt(const Clip& c, Point p) { return drawnAtLocal(c, stageMatrix(c).inverse().apply(p)); }
+bool drawnAt(const Clip& c, Point p) {
+    Matrix m = stageMatrix(c);
+    return m.invertible() && drawnAtLocal(c, m.inverse().apply(p));
+}
 
 Box stageBounds(const Clip& c) {
     Box local = boundsLocal(c);
@@ -76,7 +88,7 @@ Box stageBounds(const Clip& c) {
 
 bool pixelsOverlap(const Clip& a, const Clip& b) {
     Box common = stageBounds(a).intersect(stageBounds(b));
-    if (common.empty()) return false;
+    if (common.empty() || !stageMatrix(a).invertible() || !stageMatrix(b).invertible()) return false;
     Matrix toA = stageMatrix(a).inverse(), toB = stageMatrix(b).inverse();
     for (float y = std::floor(common.top) + 0.5f; y <= common.bottom; y += 1.f)
         for (float x = std::floor(common.left) + 0.5f; x <= common.right; x += 1.f) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/hit_test.h"
 #include "runtime_fixture.h"
 
 using namespace testing_rt;
@@ -140,6 +141,18 @@ TEST(Pointer, HiddenAndRotatedClipsAreHitByWhatTheyDraw) {
     f.button().visible = false;
     f.stage->pointerDown(15, 25);
     EXPECT_EQ(target, "panel");
+}
+
+TEST(Pointer, ClipScaledToNothingIsHitNowhere) {
+    PanelFixture f;
+    std::string target;
+    f.root().on(rt::PointerEvent::Press, "any", [&](const rt::PointerInfo& i) { target = i.target->name(); });
+    f.button().scaleX = 0;
+    for (rt::Point p : {rt::Point{500, 500}, rt::Point{20, 20}}) {
+        f.stage->pointerDown(p.x, p.y);
+        EXPECT_NE(target, "button") << "at " << p.x << "," << p.y;
+    }
+    EXPECT_FALSE(rt::drawnAt(f.button(), {20, 20}));
 }
 
 }  // namespace
