@@ -89,7 +89,7 @@ protected:
     desktop::SoftwareCanvas& draw(int width = rt::kStageWidth, int height = rt::kStageHeight, int samples = 1) {
         if (!stage) start();
         canvas = std::make_unique<desktop::SoftwareCanvas>(width, height, samples);
-        desktop::StageRenderer renderer(canvas->renderer(), fonts, desktop::Edges::Feathered);
+        desktop::StageRenderer renderer(canvas->renderer(), fonts, desktop::Edges::Feathered, canvas->drawnSurface());
         renderer.draw(*stage);
         canvas->resolve();
         return *canvas;

@@ -111,6 +111,21 @@ TEST_F(RenderTest, AlphaMultipliesDownTheTree) {
                            {"alpha 0.5 inside alpha 0.5", 550, 150, {191, 191, 255, 255}}});
 }
 
+TEST_F(RenderTest, TranslucentShapesShowNoSeamsBetweenTheirTriangles) {
+    rt::Shape disc = filled(rt::ShapeKind::Ellipse, 400, 100, 300, 200, kBlue);
+    disc.alpha = 0.5f;
+    rootSymbol.shapes.push_back(disc);
+    draw();
+    // Every pixel well inside is covered once: none doubled, none left white.
+    int wrong = 0;
+    for (int y = 105; y < 295; ++y)
+        for (int x = 405; x < 695; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f - 550) / 145, dy = (static_cast<float>(y) + 0.5f - 200) / 95;
+            if (dx * dx + dy * dy < 1) wrong += distance(pixel(x, y), {127, 127, 255, 255}) > 2;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RenderTest, HiddenClipsAndTheirChildrenAreNotDrawn) {
     symbol("Dot", {rect(0, 0, 100, 100, kRed)});
     rt::Symbol holder;
@@ -256,7 +271,7 @@ TEST_F(RenderTest, SlantedEdgesAreSmoothInScreenshots) {
     wedge.fill = kBlack;
     wedge.frames = {1, 1};
     rootSymbol.shapes.push_back(wedge);
-    draw(rt::kStageWidth, rt::kStageHeight, 2);
+    draw();
     int shadedColumns = 0;
     for (int x = 150; x < 550; ++x) {
         bool shaded = false;

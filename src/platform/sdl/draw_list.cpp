@@ -1,5 +1,7 @@
 #include "platform/sdl/draw_list.h"
 
+#include "platform/sdl/triangle_fill.h"
+
 namespace desktop {
 
 int DrawList::vertex(SDL_FPoint at, SDL_Color color, SDL_FPoint uv) {
@@ -32,6 +34,11 @@ void DrawList::flush(SDL_Texture* texture) {
 
 void DrawList::draw(SDL_Texture* texture, SDL_BlendMode mode) {
     if (indices_.empty()) return;
+    if (pixels_ && !texture) {
+        SDL_RenderFlush(renderer_);  // what the renderer was given before lies below
+        fillTriangles(pixels_, vertices_, indices_);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

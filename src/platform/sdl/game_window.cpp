@@ -32,12 +32,8 @@ SDL_Point windowSize(SDL_Window* window) {
 }  // namespace
 
 GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), renderer_(makeRenderer(window)) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    // Drawing in software, soft edges would take about half of each frame.
-    Edges edges = info.flags & SDL_RENDERER_SOFTWARE ? Edges::Sharp : Edges::Feathered;
     try {
-        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts, edges);
+        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts, Edges::Feathered);
     } catch (...) {
         SDL_DestroyRenderer(renderer_);
         throw;

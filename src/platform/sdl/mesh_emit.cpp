@@ -7,11 +7,12 @@ namespace desktop {
 
 namespace {
 
-// A soft edge ramps over one pixel centred on the outline, from full colour
-// half a pixel inside to nothing half a pixel out: about how much of each
-// pixel the edge crosses lies inside.
-constexpr float kFeatherIn = 0.5f;  // pixels
-constexpr float kFeatherOut = 0.5f;
+// A soft edge ramps over one pixel, from full colour on the outline to
+// nothing a pixel out. The fill reaches the outline in full, so the ramp
+// starts there: the edge comes out as smooth as one sampled over each
+// pixel's area, half a pixel further out.
+constexpr float kFeatherIn = 0;  // pixels
+constexpr float kFeatherOut = 1;
 constexpr float kFeather = kFeatherIn + kFeatherOut;
 constexpr float kMiterLimit = 3.f;
 
@@ -82,6 +83,15 @@ void emitTriangles(const Mesh& mesh, const rt::Matrix& m, const Paint& paint, Dr
         out.triangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
 }
 
+// Where a mitre would reach past the limit at a corner pointing outwards,
+// the ring is cut square across it: each side keeps its full width and a
+// wedge closes the gap. `leaving` is the direction of the side after it.
+bool bevelled(Vec normalBefore, Vec normalAfter, Vec leaving, float outwards) {
+    Vec n = unit({normalBefore.x + normalAfter.x, normalBefore.y + normalAfter.y});
+    bool pointsOut = (leaving.x * normalBefore.x + leaving.y * normalBefore.y) * outwards < 0;
+    return pointsOut && n.x * normalAfter.x + n.y * normalAfter.y < 1.f / kMiterLimit;
+}
+
 void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, DrawList& out) {
     if (edge.size() < 3) return;
     std::vector<SDL_FPoint> pts;
@@ -90,14 +100,24 @@ void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, D
     float outwards = signedArea(pts) > 0 ? 1.f : -1.f;
     std::vector<Vec> normals = cornerNormals(pts, true);
     std::size_t n = pts.size();
-    std::vector<int> inner(n), outer(n);
+    // The outer ends of the ring on the side arriving at each corner and on the side leaving it.
+    std::vector<int> inner(n), arriving(n), leaving(n);
     for (std::size_t i = 0; i < n; ++i) {
-        inner[i] = out.vertex(along(pts[i], normals[i], -kFeatherIn * outwards), paint.apply(edge[i].c));
-        outer[i] = out.vertex(along(pts[i], normals[i], kFeatherOut * outwards), paint.clear(edge[i].c));
+        std::size_t before = (i + n - 1) % n, after = (i + 1) % n;
+        Vec in = edgeNormal(pts[before], pts[i]), on = edgeNormal(pts[i], pts[after]);
+        SDL_Color solid = paint.apply(edge[i].c), clear = paint.clear(edge[i].c);
+        inner[i] = out.vertex(along(pts[i], normals[i], -kFeatherIn * outwards), solid);
+        if (bevelled(in, on, minus(pts[after], pts[i]), outwards)) {
+            arriving[i] = out.vertex(along(pts[i], in, kFeatherOut * outwards), clear);
+            leaving[i] = out.vertex(along(pts[i], on, kFeatherOut * outwards), clear);
+            out.triangle(inner[i], arriving[i], leaving[i]);
+        } else {
+            arriving[i] = leaving[i] = out.vertex(along(pts[i], normals[i], kFeatherOut * outwards), clear);
+        }
     }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
-        if (!alongAnAxis(pts[i], pts[j])) out.quad(inner[i], outer[i], outer[j], inner[j]);
+        if (!alongAnAxis(pts[i], pts[j])) out.quad(inner[i], leaving[i], arriving[j], inner[j]);
     }
 }
 

@@ -7,19 +7,13 @@
 
 namespace desktop {
 
-namespace {
-
-// Drawn at twice the size and averaged down, so edges come out smooth.
-constexpr int kShotSamples = 2;
-
-}  // namespace
-
 bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string& error) {
     auto fonts = findFontFiles(usualFontFolders(), error);
     if (!fonts) return false;
     try {
-        SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, kShotSamples);
-        StageRenderer renderer(canvas.renderer(), *fonts, Edges::Feathered);
+        // At the stage's size: the soft rings along the outlines smooth the edges.
+        SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+        StageRenderer renderer(canvas.renderer(), *fonts, Edges::Feathered, canvas.drawnSurface());
         renderer.draw(stage);
         canvas.resolve();
         return canvas.savePng(file, error);

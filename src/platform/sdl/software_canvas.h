@@ -21,6 +21,8 @@ public:
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The surface the renderer draws on, at the drawing size.
+    SDL_Surface* drawnSurface() const { return drawn_; }
     // Averages what was drawn down to the canvas size; call after drawing.
     void resolve();
     // The canvas-sized picture, as of the last resolve.

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/mesh_emit.h"
 #include "platform/sdl/rect_fill.h"
+#include "platform/sdl/triangle_fill.h"
 #include "runtime/hit_test.h"
 
 namespace desktop {
@@ -36,16 +37,26 @@ std::pair<float, float> parentScale(const rt::Clip& clip, const rt::Matrix& m) {
 
 rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0, 0, 0, 255}; }
 
+// A window's software renderer draws on the window's surface, which a
+// resize replaces; the pixels of other renderers are out of reach.
+SDL_Surface* softwareWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges)
-    : renderer_(renderer), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges, SDL_Surface* pixels)
+    : renderer_(renderer), pixels_(pixels), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer) {}
 
 void StageRenderer::draw(const rt::Stage& stage) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
+    batch_.fillInto(pixelsToFill());
     rt::Matrix stretch{static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
     drawClip(stage.root(), stretch, {});
     batch_.flush();
@@ -125,6 +136,11 @@ void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, co
         drawContent(clip, shifted(m, std::cos(a) * blur.blurX * 0.35f * sx, std::sin(a) * blur.blurY * 0.35f * sy), faint);
     }
     drawContent(clip, m, paint);
+}
+
+SDL_Surface* StageRenderer::pixelsToFill() const {
+    SDL_Surface* pixels = pixels_ ? pixels_ : softwareWindowSurface(renderer_);
+    return canFillTriangles(pixels) ? pixels : nullptr;
 }
 
 const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {

@@ -21,8 +21,11 @@ namespace desktop {
 
 class StageRenderer {
 public:
-    // Throws std::runtime_error when the fonts cannot be opened.
-    StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges);
+    // `pixels` is the surface a software renderer draws on, when the caller
+    // made it; shapes are then filled straight into it, as they are into a
+    // window's surface when the window draws in software. Throws
+    // std::runtime_error when the fonts cannot be opened.
+    StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges, SDL_Surface* pixels = nullptr);
 
     // Clears the output to white and draws the stage onto all of it.
     void draw(const rt::Stage& stage);
@@ -40,8 +43,10 @@ private:
     void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
     void drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint);
     const Mesh& meshOf(const rt::Shape& shape, float scale);
+    SDL_Surface* pixelsToFill() const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* pixels_;
     Edges edges_;
     TextPainter text_;
     DrawList batch_;

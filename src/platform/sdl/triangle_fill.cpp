@@ -1,0 +1,175 @@
+#include "platform/sdl/triangle_fill.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+constexpr float kFixedOne = 65536.f;  // shades step in fixed point, 16 bits below the point
+
+// The pixel moved towards an opaque packed colour by alpha / 255: the colour
+// laid over the pixel. Two channels go through each multiply.
+Uint32 blend(Uint32 pixel, Uint32 colour, Uint32 alpha) {
+    Uint32 weight = alpha + (alpha >> 7), keep = 256 - weight;  // 0..256
+    Uint32 rb = ((colour & 0x00FF00FFu) * weight + (pixel & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
+    Uint32 ag = ((colour >> 8) & 0x00FF00FFu) * weight + ((pixel >> 8) & 0x00FF00FFu) * keep + 0x00800080u;
+    return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
+Uint32 opaque(Uint32 r, Uint32 g, Uint32 b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+
+Uint32 byteOf(int fixed) { return static_cast<Uint32>(std::clamp((fixed + 0x8000) >> 16, 0, 255)); }
+
+// One colour all along.
+void flatSpan(Uint32* row, int from, int to, Uint32 colour, Uint32 alpha) {
+    if (alpha == 255) std::fill(row + from, row + to, colour);
+    else if (alpha > 0)
+        for (int x = from; x < to; ++x) row[x] = blend(row[x], colour, alpha);
+}
+
+// One colour fading in or out, as along a soft edge.
+void fadingSpan(Uint32* row, int from, int to, Uint32 colour, int alpha, int step) {
+    for (int x = from; x < to; ++x, alpha += step) row[x] = blend(row[x], colour, byteOf(alpha));
+}
+
+// Red, green, blue and alpha in fixed point: at a pixel, or their change from one pixel to the next.
+struct Shade {
+    int c[4];
+};
+
+void shadedSpan(Uint32* row, int from, int to, Shade at, const Shade& step) {
+    for (int x = from; x < to; ++x) {
+        Uint32 colour = opaque(byteOf(at.c[0]), byteOf(at.c[1]), byteOf(at.c[2])), alpha = byteOf(at.c[3]);
+        row[x] = alpha == 255 ? colour : blend(row[x], colour, alpha);
+        for (int k = 0; k < 4; ++k) at.c[k] += step.c[k];
+    }
+}
+
+float channel(const SDL_Color& c, int k) {
+    const Uint8 values[4] = {c.r, c.g, c.b, c.a};
+    return values[k];
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// How a triangle's colour varies, from the cheapest to fill to the dearest.
+enum class Variation { None, AlphaOnly, Full };
+
+Variation variationOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+    if (!sameColour(v0.color, v1.color) || !sameColour(v0.color, v2.color)) return Variation::Full;
+    return v0.color.a == v1.color.a && v0.color.a == v2.color.a ? Variation::None : Variation::AlphaOnly;
+}
+
+// Where a row's centre line crosses an edge, worked out from the edge's
+// upper end so two triangles sharing the edge get the very same value.
+struct Edge {
+    float x, y, slope;
+    Edge(const SDL_Vertex& upper, const SDL_Vertex& lower)
+        : x(upper.position.x), y(upper.position.y),
+          slope(lower.position.y > upper.position.y
+                    ? (lower.position.x - upper.position.x) / (lower.position.y - upper.position.y)
+                    : 0.f) {}
+    float at(float rowY) const { return x + (rowY - y) * slope; }
+};
+
+// How each channel changes per pixel across and down the triangle's plane.
+struct Plane {
+    float dx[4], dy[4];
+};
+
+Plane planeOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, float area2) {
+    float ax = v1.position.x - v0.position.x, ay = v1.position.y - v0.position.y;
+    float bx = v2.position.x - v0.position.x, by = v2.position.y - v0.position.y;
+    float inverse = 1 / area2;
+    Plane p{};
+    for (int k = 0; k < 4; ++k) {
+        float da = channel(v1.color, k) - channel(v0.color, k), db = channel(v2.color, k) - channel(v0.color, k);
+        p.dx[k] = (da * by - db * ay) * inverse;
+        p.dy[k] = (db * ax - da * bx) * inverse;
+    }
+    return p;
+}
+
+class Target {
+public:
+    explicit Target(SDL_Surface* s) : surface_(s), clip_(s->clip_rect) {}
+
+    void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) const;
+
+private:
+    Uint32* row(int y) const {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    }
+
+    SDL_Surface* surface_;
+    SDL_Rect clip_;
+};
+
+// The first pixel whose centre lies at or beyond `edge`, kept within [low, high].
+int firstCentreFrom(float edge, int low, int high) {
+    float at = std::clamp(edge - 0.5f, static_cast<float>(low), static_cast<float>(high));
+    int whole = static_cast<int>(at);  // at >= low >= 0, so this is the floor
+    return whole + (at > static_cast<float>(whole));
+}
+
+void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) const {
+    float area2 = (v1.position.x - v0.position.x) * (v2.position.y - v0.position.y) -
+                  (v2.position.x - v0.position.x) * (v1.position.y - v0.position.y);
+    if (!std::isfinite(area2) || std::fabs(area2) < 1e-6f) return;
+    const SDL_Vertex* sorted[3] = {&v0, &v1, &v2};
+    std::sort(sorted, sorted + 3, [](const SDL_Vertex* a, const SDL_Vertex* b) { return a->position.y < b->position.y; });
+    const SDL_Vertex &top = *sorted[0], &mid = *sorted[1], &bottom = *sorted[2];
+    Edge longEdge(top, bottom), upperEdge(top, mid), lowerEdge(mid, bottom);
+
+    Variation variation = variationOf(v0, v1, v2);
+    Uint32 colour = opaque(v0.color.r, v0.color.g, v0.color.b);
+    Plane plane = variation == Variation::None ? Plane{} : planeOf(v0, v1, v2, area2);
+    Shade step{};
+    for (int k = 0; k < 4; ++k) step.c[k] = static_cast<int>(plane.dx[k] * kFixedOne);
+    // A channel's value at a pixel centre, in fixed point.
+    auto shadeAt = [&](int k, float x, float y) {
+        return static_cast<int>(
+            (channel(v0.color, k) + plane.dx[k] * (x - v0.position.x) + plane.dy[k] * (y - v0.position.y)) * kFixedOne);
+    };
+
+    int right = clip_.x + clip_.w, below = clip_.y + clip_.h;
+    int firstRow = firstCentreFrom(top.position.y, clip_.y, below);
+    int endRow = firstCentreFrom(bottom.position.y, clip_.y, below);
+    for (int y = firstRow; y < endRow; ++y) {
+        float centreY = static_cast<float>(y) + 0.5f;
+        float a = longEdge.at(centreY), b = centreY < mid.position.y ? upperEdge.at(centreY) : lowerEdge.at(centreY);
+        int from = firstCentreFrom(std::min(a, b), clip_.x, right), to = firstCentreFrom(std::max(a, b), clip_.x, right);
+        if (from >= to) continue;
+        float centreX = static_cast<float>(from) + 0.5f;
+        switch (variation) {
+            case Variation::None: flatSpan(row(y), from, to, colour, v0.color.a); break;
+            case Variation::AlphaOnly: fadingSpan(row(y), from, to, colour, shadeAt(3, centreX, centreY), step.c[3]); break;
+            case Variation::Full: {
+                Shade start{};
+                for (int k = 0; k < 4; ++k) start.c[k] = shadeAt(k, centreX, centreY);
+                shadedSpan(row(y), from, to, start, step);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool canFillTriangles(const SDL_Surface* surface) {
+    if (!surface) return false;
+    Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+void fillTriangles(SDL_Surface* target, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    Target pixels(target);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        pixels.fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+}  // namespace desktop
