@@ -97,7 +97,7 @@ void drawInSoftware(benchmark::State& state, int samples, desktop::Edges edges) 
     auto fonts = fontsOrSkip(state);
     if (!fonts) return;
     desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, samples);
-    desktop::StageRenderer renderer(canvas.renderer(), *fonts, edges);
+    desktop::StageRenderer renderer(canvas.renderer(), *fonts, edges, canvas.drawnSurface());
     for (auto _ : state) {
         renderer.draw(*screen.stage);
         canvas.resolve();
@@ -105,15 +105,15 @@ void drawInSoftware(benchmark::State& state, int samples, desktop::Edges edges) 
     }
 }
 
-// As the window draws on a software renderer (sharp edges), as it draws on
-// an accelerated one (soft edges), and as a screenshot is drawn.
+// With hard edges; with soft edges, as a window drawing in software and a
+// screenshot draw; and soft edges drawn at twice the size and averaged down.
 void BM_RenderSoftwareSharp(benchmark::State& state) { drawInSoftware(state, 1, desktop::Edges::Sharp); }
 void BM_RenderSoftwareFeathered(benchmark::State& state) { drawInSoftware(state, 1, desktop::Edges::Feathered); }
-void BM_RenderScreenshot(benchmark::State& state) { drawInSoftware(state, 2, desktop::Edges::Feathered); }
+void BM_RenderSupersampled(benchmark::State& state) { drawInSoftware(state, 2, desktop::Edges::Feathered); }
 
-// The window's own renderer, in a hidden window; reading a pixel back waits
-// until the drawing is done. Skipped without a display.
-void BM_RenderWindow(benchmark::State& state) {
+// A window's renderer, in a hidden window; reading a pixel back waits until
+// the drawing is done. Skipped without a display.
+void drawInWindow(benchmark::State& state, Uint32 rendererFlags) {
     auto fonts = fontsOrSkip(state);
     if (!fonts) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -121,7 +121,7 @@ void BM_RenderWindow(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, rt::kStageWidth, rt::kStageHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, rendererFlags) : nullptr;
     if (r) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(r, &info);
@@ -139,15 +139,19 @@ void BM_RenderWindow(benchmark::State& state) {
         }
         SDL_DestroyRenderer(r);
     } else {
-        state.SkipWithError("no accelerated renderer");
+        state.SkipWithError("no such renderer");
     }
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void BM_RenderWindow(benchmark::State& state) { drawInWindow(state, SDL_RENDERER_ACCELERATED); }
+void BM_RenderWindowInSoftware(benchmark::State& state) { drawInWindow(state, SDL_RENDERER_SOFTWARE); }
+
 }  // namespace
 
 BENCHMARK(BM_RenderSoftwareSharp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSoftwareFeathered)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSupersampled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWindowInSoftware)->Unit(benchmark::kMillisecond);
