@@ -1,18 +1,24 @@
 #include "driver/stored_game.h"
 
-#include "platform/common/file_store.h"
+#include <system_error>
+
+#include "platform/common/file_record.h"
 #include "state/save_game.h"
 
 namespace driver {
 
+// Read without opening the record, so that a damaged file stays where it is.
 Value storedValue(const std::filesystem::path& storeFolder, const std::string& key) {
-    platform::FileStore store(storeFolder);
-    return store.open(game::SaveGame::kStoreName).get(key);
+    const Value record = platform::FileRecord::peek(storeFolder, game::SaveGame::kStoreName);
+    auto found = record.find(key);
+    return found == record.end() ? Value() : *found;
 }
 
 std::size_t storedSize(const std::filesystem::path& storeFolder) {
-    platform::FileStore store(storeFolder);
-    return store.open(game::SaveGame::kStoreName).storedSize();
+    std::error_code error;
+    const auto file = platform::FileRecord::fileOf(storeFolder, game::SaveGame::kStoreName);
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : static_cast<std::size_t>(size);
 }
 
 }  // namespace driver

@@ -361,6 +361,17 @@ TEST(DriverState, StoreQueriesReadStorageFresh) {
     EXPECT_EQ(result.output, "4 passed, 0 failed\n");
 }
 
+TEST(DriverState, StoreQueriesOfADamagedRecordLeaveItWhereItIs) {
+    DriverFixture f;
+    const std::string damaged = R"({"score": 4)";
+    writeFile(f.store, "tarnix.json", damaged);
+    ScriptResult result = f.run("expect store score == null\nexpect store-size == " +
+                                std::to_string(damaged.size()) + "\n");
+    EXPECT_EQ(result.output, "2 passed, 0 failed\n");
+    EXPECT_TRUE(std::filesystem::exists(f.store.path() / "tarnix.json")) << "reading storage must not change it";
+    EXPECT_FALSE(std::filesystem::exists(f.store.path() / "tarnix.corrupt"));
+}
+
 TEST(DriverState, ShotWritesAPng) {
     DriverFixture f;
     const auto file = f.store.path() / "stage.png";

@@ -9,9 +9,42 @@
 namespace platform {
 namespace fs = std::filesystem;
 
+namespace {
+
+// A record file's contents; `damage` says why they cannot be used.
+struct Reading {
+    Value data = Value::object();
+    const char* damage = nullptr;
+};
+
+Reading readRecordFile(const fs::path& file) {
+    std::error_code error;
+    const auto status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (status.type() != fs::file_type::regular) return {Value::object(), "it is not a readable file"};
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) return {Value::object(), "it cannot be read"};
+
+    Value parsed = Value::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return {Value::object(), "it is not valid JSON"};
+    if (!parsed.is_object()) return {Value::object(), "it does not hold a record"};
+    return {std::move(parsed)};
+}
+
+}  // namespace
+
 FileRecord::FileRecord(const fs::path& folder, const std::string& name)
-    : file_(folder / (name + ".json")), asideFile_(folder / (name + ".corrupt")) {
+    : file_(fileOf(folder, name)), asideFile_(folder / (name + ".corrupt")) {
     load();
+}
+
+fs::path FileRecord::fileOf(const fs::path& folder, const std::string& name) { return folder / (name + ".json"); }
+
+Value FileRecord::peek(const fs::path& folder, const std::string& name) {
+    Reading reading = readRecordFile(fileOf(folder, name));
+    return reading.damage ? Value::object() : std::move(reading.data);
 }
 
 Value FileRecord::get(const std::string& key) const {
@@ -52,19 +85,9 @@ bool FileRecord::flush() {
 }
 
 void FileRecord::load() {
-    std::error_code error;
-    const auto status = fs::status(file_, error);
-    if (status.type() == fs::file_type::not_found) return;
-    if (status.type() != fs::file_type::regular) return setAside("it is not a readable file");
-
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) return setAside("it cannot be read");
-
-    Value parsed = Value::parse(text, nullptr, false);
-    if (parsed.is_discarded()) return setAside("it is not valid JSON");
-    if (!parsed.is_object()) return setAside("it does not hold a record");
-    data_ = std::move(parsed);
+    Reading reading = readRecordFile(file_);
+    if (reading.damage) return setAside(reading.damage);
+    data_ = std::move(reading.data);
 }
 
 void FileRecord::setAside(const char* reason) {

@@ -17,6 +17,12 @@ class FileRecord final : public StoreRecord {
 public:
     FileRecord(const std::filesystem::path& folder, const std::string& name);
 
+    // The file that holds record `name` in `folder`.
+    static std::filesystem::path fileOf(const std::filesystem::path& folder, const std::string& name);
+    // What that file holds now, read without touching it: an empty object
+    // when it is missing or damaged.
+    static Value peek(const std::filesystem::path& folder, const std::string& name);
+
     Value get(const std::string& key) const override;
     void set(const std::string& key, Value value) override;
     bool has(const std::string& key) const override;
