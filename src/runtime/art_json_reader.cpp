@@ -1,6 +1,7 @@
 #include "runtime/art_json_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "runtime/art_loader.h"
@@ -162,7 +163,9 @@ std::vector<Point> ArtValue::points(std::size_t minPoints) const {
 }
 
 float ArtValue::number() const {
-    expect(node().type == Type::Integer || node().type == Type::Float, "a number");
+    // Far beyond any drawing, and a double past float's range has no float value.
+    expect((node().type == Type::Integer || node().type == Type::Float) && std::fabs(node().number) <= 1e9,
+           "a number between -1e9 and 1e9");
     return float(node().number);
 }
 

@@ -75,6 +75,8 @@ const BrokenArt kBrokenArt[] = {
      "expected a whole number, found the text \"10\""},
     {"short box", R"({"symbols": [{"name": "A", "shapes": [{"rect": [0, 0, 5]}]}]})", "A", "shapes[0].rect",
      "expected an array of 4 numbers"},
+    {"number beyond any drawing", R"({"symbols": [{"name": "A", "shapes": [{"rect": [1e300, 0, 1, 1]}]}]})", "A",
+     "shapes[0].rect[0]", "expected a number between -1e9 and 1e9"},
     {"alpha as a percentage", R"({"symbols": [{"name": "A", "shapes": [{"rect": [0,0,1,1], "alpha": 50}]}]})", "A",
      "shapes[0].alpha", "50 is outside 0..1"},
     {"placement without symbol", R"({"symbols": [{"name": "A", "children": [{"name": "m1"}]}]})", "A",
