@@ -96,6 +96,17 @@ TEST(Jumps, ChildMovedOnBeforeItsTurnSkipsItsFirstAction) {
     EXPECT_EQ(f.log, (Log{"root:2", "b:2"}));
 }
 
+TEST(Jumps, ChildWhoseFirstActionDiscardsASiblingBeforeItsTurn) {
+    JumpFixture f;
+    f.onFrame("Kid", 1, [&](Logged& k) {
+        k.stop();
+        if (k.name() == "a") f.root().gotoAndStop(2);  // "c", still waiting for its turn, leaves
+    });
+    f.start("R");
+    EXPECT_EQ(f.log, (Log{"root:1", "a:1", "root:2", "b:1"}));
+    EXPECT_EQ(f.root().child("c"), nullptr);
+}
+
 TEST(Jumps, ClipAddedByCodeIsNotEnteredByALaterFrameChangeOfItsParent) {
     JumpFixture f;
     f.start("R");
