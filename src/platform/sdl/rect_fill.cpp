@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/paint_style.h"
+#include "platform/sdl/triangle_fill.h"
 
 namespace desktop {
 
@@ -20,8 +21,14 @@ Span pixelSpan(float a, float b) {
     return {static_cast<int>(std::lround(std::min(a, b))), static_cast<int>(std::lround(std::max(a, b)))};
 }
 
-void fill(SDL_Renderer* renderer, SDL_Color c, int x, int y, int w, int h) {
+// Into the pixels when there are any, after what the renderer was given before.
+void fill(SDL_Renderer* renderer, SDL_Surface* pixels, SDL_Color c, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || c.a == 0) return;
+    if (pixels) {
+        SDL_RenderFlush(renderer);
+        fillRect(pixels, {x, y, w, h}, c);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
@@ -36,13 +43,13 @@ bool isUprightRect(const rt::Shape& s, const rt::Matrix& m) {
     return s.gradient->from.x == s.gradient->to.x || s.gradient->from.y == s.gradient->to.y;
 }
 
-void fillUprightRect(SDL_Renderer* renderer, const rt::Shape& s, const rt::Matrix& m, const Paint& paint) {
+void fillUprightRect(SDL_Renderer* renderer, SDL_Surface* pixels, const rt::Shape& s, const rt::Matrix& m, const Paint& paint) {
     auto style = FillStyle::of(s);
     if (!style) return;
     rt::Point p0 = m.apply({s.x, s.y}), p1 = m.apply({s.x + s.w, s.y + s.h});
     Span across = pixelSpan(p0.x, p1.x), down = pixelSpan(p0.y, p1.y);
     if (!style->isGradient()) {
-        fill(renderer, paint.apply(style->at({s.x, s.y})), across.first, down.first, across.last - across.first,
+        fill(renderer, pixels, paint.apply(style->at({s.x, s.y})), across.first, down.first, across.last - across.first,
              down.last - down.first);
         return;
     }
@@ -60,8 +67,8 @@ void fillUprightRect(SDL_Renderer* renderer, const rt::Shape& s, const rt::Matri
     for (int band = bands.first + 1; band <= bands.last; ++band) {
         SDL_Color next = band < bands.last ? colourAt(band) : SDL_Color{};
         if (band < bands.last && sameColor(next, current)) continue;
-        if (alongX) fill(renderer, current, start, down.first, band - start, down.last - down.first);
-        else fill(renderer, current, across.first, start, across.last - across.first, band - start);
+        if (alongX) fill(renderer, pixels, current, start, down.first, band - start, down.last - down.first);
+        else fill(renderer, pixels, current, across.first, start, across.last - across.first, band - start);
         start = band;
         current = next;
     }

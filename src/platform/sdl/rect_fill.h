@@ -14,7 +14,9 @@ namespace desktop {
 bool isUprightRect(const rt::Shape& shape, const rt::Matrix& toScreen);
 
 // Fills the pixels whose centres the rectangle covers; a gradient is drawn
-// as one band per pixel column or row.
-void fillUprightRect(SDL_Renderer* renderer, const rt::Shape& shape, const rt::Matrix& toScreen, const Paint& paint);
+// as one band per pixel column or row. Given `pixels`, the surface the
+// renderer draws on, the bands are filled straight into it.
+void fillUprightRect(SDL_Renderer* renderer, SDL_Surface* pixels, const rt::Shape& shape, const rt::Matrix& toScreen,
+                     const Paint& paint);
 
 }  // namespace desktop

@@ -56,7 +56,8 @@ void StageRenderer::draw(const rt::Stage& stage) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
-    batch_.fillInto(pixelsToFill());
+    filling_ = pixelsToFill();
+    batch_.fillInto(filling_);
     rt::Matrix stretch{static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
     drawClip(stage.root(), stretch, {});
     batch_.flush();
@@ -102,7 +103,7 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
 
 void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
     batch_.flush();  // keep the order
-    fillUprightRect(renderer_, s, m, paint);
+    fillUprightRect(renderer_, filling_, s, m, paint);
     emitStroke(edges_, meshOf(s, scale), m, paint, batch_);
 }
 
@@ -140,7 +141,7 @@ void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, co
 
 SDL_Surface* StageRenderer::pixelsToFill() const {
     SDL_Surface* pixels = pixels_ ? pixels_ : softwareWindowSurface(renderer_);
-    return canFillTriangles(pixels) ? pixels : nullptr;
+    return canFillInto(pixels) ? pixels : nullptr;
 }
 
 const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {

@@ -47,6 +47,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_;
+    SDL_Surface* filling_ = nullptr;  // the pixels this frame is filled into, if any
     Edges edges_;
     TextPainter text_;
     DrawList batch_;

@@ -11,7 +11,7 @@ constexpr float kFixedOne = 65536.f;  // shades step in fixed point, 16 bits bel
 
 // The pixel moved towards an opaque packed colour by alpha / 255: the colour
 // laid over the pixel. Two channels go through each multiply.
-Uint32 blend(Uint32 pixel, Uint32 colour, Uint32 alpha) {
+inline Uint32 blend(Uint32 pixel, Uint32 colour, Uint32 alpha) {
     Uint32 weight = alpha + (alpha >> 7), keep = 256 - weight;  // 0..256
     Uint32 rb = ((colour & 0x00FF00FFu) * weight + (pixel & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
     Uint32 ag = ((colour >> 8) & 0x00FF00FFu) * weight + ((pixel >> 8) & 0x00FF00FFu) * keep + 0x00800080u;
@@ -20,7 +20,7 @@ Uint32 blend(Uint32 pixel, Uint32 colour, Uint32 alpha) {
 
 Uint32 opaque(Uint32 r, Uint32 g, Uint32 b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
-Uint32 byteOf(int fixed) { return static_cast<Uint32>(std::clamp((fixed + 0x8000) >> 16, 0, 255)); }
+inline Uint32 byteOf(int fixed) { return static_cast<Uint32>(std::clamp((fixed + 0x8000) >> 16, 0, 255)); }
 
 // One colour all along.
 void flatSpan(Uint32* row, int from, int to, Uint32 colour, Uint32 alpha) {
@@ -92,18 +92,29 @@ Plane planeOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, 
     return p;
 }
 
+// The surface's pixels, locked while it lives where the surface needs it.
 class Target {
 public:
-    explicit Target(SDL_Surface* s) : surface_(s), clip_(s->clip_rect) {}
+    explicit Target(SDL_Surface* s)
+        : surface_(s), locked_(SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0),
+          pixels_(static_cast<Uint8*>(s->pixels)), pitch_(s->pitch), clip_(s->clip_rect) {}
+    ~Target() {
+        if (locked_) SDL_UnlockSurface(surface_);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
 
+    bool ready() const { return pixels_ != nullptr; }
     void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) const;
+    void fill(const SDL_Rect& rect, SDL_Color colour) const;
 
 private:
-    Uint32* row(int y) const {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
-    }
+    Uint32* row(int y) const { return reinterpret_cast<Uint32*>(pixels_ + y * pitch_); }
 
     SDL_Surface* surface_;
+    bool locked_;
+    Uint8* pixels_;
+    int pitch_;
     SDL_Rect clip_;
 };
 
@@ -118,10 +129,12 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
     float area2 = (v1.position.x - v0.position.x) * (v2.position.y - v0.position.y) -
                   (v2.position.x - v0.position.x) * (v1.position.y - v0.position.y);
     if (!std::isfinite(area2) || std::fabs(area2) < 1e-6f) return;
-    const SDL_Vertex* sorted[3] = {&v0, &v1, &v2};
-    std::sort(sorted, sorted + 3, [](const SDL_Vertex* a, const SDL_Vertex* b) { return a->position.y < b->position.y; });
-    const SDL_Vertex &top = *sorted[0], &mid = *sorted[1], &bottom = *sorted[2];
-    Edge longEdge(top, bottom), upperEdge(top, mid), lowerEdge(mid, bottom);
+    const SDL_Vertex *top = &v0, *mid = &v1, *bottom = &v2;
+    auto higherFirst = [](const SDL_Vertex*& a, const SDL_Vertex*& b) {
+        if (b->position.y < a->position.y) std::swap(a, b);
+    };
+    higherFirst(top, mid), higherFirst(mid, bottom), higherFirst(top, mid);
+    Edge longEdge(*top, *bottom), upperEdge(*top, *mid), lowerEdge(*mid, *bottom);
 
     Variation variation = variationOf(v0, v1, v2);
     Uint32 colour = opaque(v0.color.r, v0.color.g, v0.color.b);
@@ -135,11 +148,11 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
     };
 
     int right = clip_.x + clip_.w, below = clip_.y + clip_.h;
-    int firstRow = firstCentreFrom(top.position.y, clip_.y, below);
-    int endRow = firstCentreFrom(bottom.position.y, clip_.y, below);
+    int firstRow = firstCentreFrom(top->position.y, clip_.y, below);
+    int endRow = firstCentreFrom(bottom->position.y, clip_.y, below);
     for (int y = firstRow; y < endRow; ++y) {
         float centreY = static_cast<float>(y) + 0.5f;
-        float a = longEdge.at(centreY), b = centreY < mid.position.y ? upperEdge.at(centreY) : lowerEdge.at(centreY);
+        float a = longEdge.at(centreY), b = centreY < mid->position.y ? upperEdge.at(centreY) : lowerEdge.at(centreY);
         int from = firstCentreFrom(std::min(a, b), clip_.x, right), to = firstCentreFrom(std::max(a, b), clip_.x, right);
         if (from >= to) continue;
         float centreX = static_cast<float>(from) + 0.5f;
@@ -156,20 +169,31 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
     }
 }
 
+void Target::fill(const SDL_Rect& rect, SDL_Color colour) const {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&rect, &clip_, &inside)) return;
+    Uint32 packed = opaque(colour.r, colour.g, colour.b);
+    for (int y = inside.y; y < inside.y + inside.h; ++y) flatSpan(row(y), inside.x, inside.x + inside.w, packed, colour.a);
+}
+
 }  // namespace
 
-bool canFillTriangles(const SDL_Surface* surface) {
+bool canFillInto(const SDL_Surface* surface) {
     if (!surface) return false;
     Uint32 format = surface->format->format;
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }
 
 void fillTriangles(SDL_Surface* target, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     Target pixels(target);
+    if (!pixels.ready()) return;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         pixels.fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void fillRect(SDL_Surface* target, const SDL_Rect& rect, SDL_Color colour) {
+    Target pixels(target);
+    if (pixels.ready()) pixels.fill(rect, colour);
 }
 
 }  // namespace desktop
