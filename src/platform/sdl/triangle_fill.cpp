@@ -92,6 +92,44 @@ Plane planeOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, 
     return p;
 }
 
+// A triangle's colour over its pixels, filled one row's span at a time.
+class Shading {
+public:
+    Shading(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, float area2)
+        : origin_(v0), variation_(variationOf(v0, v1, v2)), colour_(opaque(v0.color.r, v0.color.g, v0.color.b)),
+          plane_(variation_ == Variation::None ? Plane{} : planeOf(v0, v1, v2, area2)) {
+        for (int k = 0; k < 4; ++k) step_.c[k] = static_cast<int>(plane_.dx[k] * kFixedOne);
+    }
+
+    void span(Uint32* row, int from, int to, float centreY) const {
+        float centreX = static_cast<float>(from) + 0.5f;
+        switch (variation_) {
+            case Variation::None: flatSpan(row, from, to, colour_, origin_.color.a); break;
+            case Variation::AlphaOnly: fadingSpan(row, from, to, colour_, at(3, centreX, centreY), step_.c[3]); break;
+            case Variation::Full: {
+                Shade start{};
+                for (int k = 0; k < 4; ++k) start.c[k] = at(k, centreX, centreY);
+                shadedSpan(row, from, to, start, step_);
+                break;
+            }
+        }
+    }
+
+private:
+    // Channel `k` at a point, in fixed point.
+    int at(int k, float x, float y) const {
+        return static_cast<int>((channel(origin_.color, k) + plane_.dx[k] * (x - origin_.position.x) +
+                                 plane_.dy[k] * (y - origin_.position.y)) *
+                                kFixedOne);
+    }
+
+    const SDL_Vertex& origin_;
+    Variation variation_;
+    Uint32 colour_;
+    Plane plane_;
+    Shade step_{};
+};
+
 // The surface's pixels, locked while it lives where the surface needs it.
 class Target {
 public:
@@ -136,16 +174,7 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
     higherFirst(top, mid), higherFirst(mid, bottom), higherFirst(top, mid);
     Edge longEdge(*top, *bottom), upperEdge(*top, *mid), lowerEdge(*mid, *bottom);
 
-    Variation variation = variationOf(v0, v1, v2);
-    Uint32 colour = opaque(v0.color.r, v0.color.g, v0.color.b);
-    Plane plane = variation == Variation::None ? Plane{} : planeOf(v0, v1, v2, area2);
-    Shade step{};
-    for (int k = 0; k < 4; ++k) step.c[k] = static_cast<int>(plane.dx[k] * kFixedOne);
-    // A channel's value at a pixel centre, in fixed point.
-    auto shadeAt = [&](int k, float x, float y) {
-        return static_cast<int>(
-            (channel(v0.color, k) + plane.dx[k] * (x - v0.position.x) + plane.dy[k] * (y - v0.position.y)) * kFixedOne);
-    };
+    Shading shading(v0, v1, v2, area2);
 
     int right = clip_.x + clip_.w, below = clip_.y + clip_.h;
     int firstRow = firstCentreFrom(top->position.y, clip_.y, below);
@@ -154,18 +183,7 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
         float centreY = static_cast<float>(y) + 0.5f;
         float a = longEdge.at(centreY), b = centreY < mid->position.y ? upperEdge.at(centreY) : lowerEdge.at(centreY);
         int from = firstCentreFrom(std::min(a, b), clip_.x, right), to = firstCentreFrom(std::max(a, b), clip_.x, right);
-        if (from >= to) continue;
-        float centreX = static_cast<float>(from) + 0.5f;
-        switch (variation) {
-            case Variation::None: flatSpan(row(y), from, to, colour, v0.color.a); break;
-            case Variation::AlphaOnly: fadingSpan(row(y), from, to, colour, shadeAt(3, centreX, centreY), step.c[3]); break;
-            case Variation::Full: {
-                Shade start{};
-                for (int k = 0; k < 4; ++k) start.c[k] = shadeAt(k, centreX, centreY);
-                shadedSpan(row(y), from, to, start, step);
-                break;
-            }
-        }
+        if (from < to) shading.span(row(y), from, to, centreY);
     }
 }
 
