@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-// The root places each room's holder under the room's own symbol name.
-constexpr const char* kRoomHolders[] = {"RoomHolder_main", "RoomHolder_f2", "RoomHolder_f3", "RoomHolder_f4",
-                                        "RoomHolder_f5"};
+// The holders of "f1" and "f2" are the two holder symbols themselves; the
+// other rooms' holders are drawn apart and behave as the one of "f2".
+constexpr const char* kRoomHolders[] = {"RoomHolder_main", "RoomHolder_f3", "RoomHolder_f4", "RoomHolder_f5"};
 
 // Items lying in the house: the symbol, the flag its pick-up sets, the item.
 struct LyingItem {
@@ -39,7 +39,6 @@ void registerWorldClasses(rt::ClassRegistry& classes) {
     classes.bind("Symbol101_706", make<RoomHolder>(true));
     for (const char* holder : kRoomHolders) classes.bind(holder, make<RoomHolder>(true));
     classes.bind("Symbol62_550", make<RoomHolder>(false));
-    classes.bind("RoomHolder_f1", make<RoomHolder>(false));
     classes.bind<NestedHolder>("Symbol54_708");
     classes.bind<MapMazeHolder>("Symbol58_791");
     classes.bind<SlidingViewer>("Symbol107_920");
