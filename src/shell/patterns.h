@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inventory/inventory.h"
 #include "runtime/clip.h"
 #include "state/my_var.h"
 
@@ -49,6 +50,20 @@ void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const
 // when `taken` is set, otherwise a press takes it (flag, hide, handler off,
 // the root's subtakeInv).
 void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, int itemId);
+
+// Pattern B for the stackable items (4, 5, 12): the spot's item, the count
+// it adds to and the bar's count text of that item.
+struct StackPickUp {
+    const char* spot;
+    Flag taken;
+    int itemId;
+    double MyVar::*count;
+    void (Inventory::*writeCount)();  // the bar's count text of this item
+};
+
+// Hidden once taken; otherwise a press takes one unit, flying into the bar
+// when none is held, else adding to the count.
+void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp);
 
 // Pattern C. A click on the spot child `spotName` with item `itemId`
 // selected sets `flags`, removes the item from the bar (coomonremo) and runs

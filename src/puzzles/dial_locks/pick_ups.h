@@ -1,10 +1,9 @@
 #pragma once
 // The pick-ups a solved puzzle leaves on its reward frame: plain items by the
-// pick-up spot pattern, stackable items (4, 5, 12) by the stack variant.
+// pick-up spot pattern, stackable items (4, 5, 12) by its stack variant.
 
 #include <vector>
 
-#include "inventory/inventory.h"
 #include "shell/patterns.h"
 
 namespace game {
@@ -14,18 +13,6 @@ struct PickUp {
     Flag taken;
     int itemId;
 };
-
-struct StackPickUp {
-    const char* spot;
-    Flag taken;
-    int itemId;
-    double MyVar::*count;
-    void (Inventory::*writeCount)();  // the bar's count text of this item
-};
-
-// A stackable pick-up spot: hidden once taken; otherwise a press takes one
-// unit, flying into the bar when none is held, else adding to the count.
-void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp);
 
 struct Rewards {
     std::vector<PickUp> items = {};
