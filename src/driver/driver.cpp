@@ -6,7 +6,7 @@
 
 #include "driver/headless_game.h"
 #include "driver/script_runner.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 
 namespace driver {
 
@@ -29,7 +29,7 @@ int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options, std::os
     }
     std::istream& script = options.script == "-" ? std::cin : file;
     try {
-        std::optional<TempFolder> temporary;
+        std::optional<platform::TempFolder> temporary;
         if (options.storeFolder.empty()) temporary.emplace();
         HeadlessSetup setup{temporary ? temporary->path() : options.storeFolder, options.ads == "fake",
                             options.seed};

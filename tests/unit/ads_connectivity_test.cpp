@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
 
@@ -19,7 +19,7 @@ const rt::ArtLibrary& gameArt() {
 }
 
 TEST(ConnectivityClip, ItsFirstFrameRunsTheCheck) {
-    driver::TempFolder store;
+    platform::TempFolder store;
     driver::HeadlessGame game(gameArt(), {store.path(), false, 0});
     game.stage().advanceBy(8000);
     auto& ads = static_cast<game::Ads&>(game.stage().root());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
 
@@ -38,7 +38,7 @@ public:
     bool ended() { return headless_.device().ended(); }
 
 private:
-    driver::TempFolder store_;
+    platform::TempFolder store_;
     driver::HeadlessGame headless_;
 };
 

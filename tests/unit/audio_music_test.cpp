@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
 
@@ -38,7 +38,7 @@ protected:
     Log arrival_;  // the sounds of reaching the room
 
 private:
-    driver::TempFolder store_;
+    platform::TempFolder store_;
     driver::HeadlessGame headless_{gameArt(), {store_.path(), false, 0}};
 };
 

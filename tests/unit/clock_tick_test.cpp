@@ -8,7 +8,7 @@
 
 #include "clock/clock_text.h"
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
 
@@ -34,7 +34,7 @@ protected:
     void wait(double ms) { headless_.stage().advanceBy(ms); }
 
 private:
-    driver::TempFolder store_;
+    platform::TempFolder store_;
     driver::HeadlessGame headless_{gameArt(), {store_.path(), false, 0}};
 };
 

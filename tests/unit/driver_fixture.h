@@ -9,7 +9,7 @@
 #include "driver/clip_path.h"
 #include "driver/headless_game.h"
 #include "driver/script_runner.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 
 namespace testing_driver {
@@ -25,7 +25,7 @@ struct ScriptResult {
 };
 
 struct DriverFixture {
-    driver::TempFolder store;
+    platform::TempFolder store;
     driver::HeadlessGame game{sampleArt(), {store.path(), true, 0}};
 
     ScriptResult run(const std::string& script) {
@@ -40,7 +40,7 @@ struct DriverFixture {
 };
 
 // Writes `text` to `name` in `folder` and returns the file's path.
-inline std::string writeFile(const driver::TempFolder& folder, const std::string& name, const std::string& text) {
+inline std::string writeFile(const platform::TempFolder& folder, const std::string& name, const std::string& text) {
     const auto path = folder.path() / name;
     std::ofstream(path) << text;
     return path.string();

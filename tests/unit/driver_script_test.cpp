@@ -32,7 +32,7 @@ FileRun runFile(const std::string& path, const std::string& ads = "none") {
 // ---- the report and the exit status ----
 
 TEST(DriverScript, FailedExpectIsReportedAndTheScriptGoesOn) {
-    driver::TempFolder folder;
+    platform::TempFolder folder;
     const std::string script = writeFile(folder, "s.script",
                                          "# a note\n\n"
                                          "expect frame . == 2\n"
@@ -47,21 +47,21 @@ TEST(DriverScript, FailedExpectIsReportedAndTheScriptGoesOn) {
 }
 
 TEST(DriverScript, AllHeldExitsZero) {
-    driver::TempFolder folder;
+    platform::TempFolder folder;
     FileRun run = runFile(writeFile(folder, "s.script", "expect frame . == 1\nexpect exists panel == true\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "2 passed, 0 failed\n");
 }
 
 TEST(DriverScript, UnknownCommandStopsTheScript) {
-    driver::TempFolder folder;
+    platform::TempFolder folder;
     FileRun run = runFile(writeFile(folder, "s.script", "wait 10\njump 3\nexpect frame . == 2\n"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "ERROR 2: unknown command jump\n");
 }
 
 TEST(DriverScript, UnreadableScriptPathExitsTwo) {
-    driver::TempFolder folder;
+    platform::TempFolder folder;
     for (const std::string& path : {(folder.path() / "missing.script").string(), folder.path().string()}) {
         FileRun run = runFile(path);
         EXPECT_EQ(run.status, 2) << path;
@@ -304,7 +304,7 @@ TEST(DriverDevice, AdvertEventsNeedTheFakeClient) {
     EXPECT_EQ(seen[0], std::make_pair(platform::AdEvent::Failed, platform::AdKind::Interstitial));
     EXPECT_EQ(seen[1], std::make_pair(platform::AdEvent::Closed, platform::AdKind::Banner));
 
-    driver::TempFolder folder;
+    platform::TempFolder folder;
     FileRun run = runFile(writeFile(folder, "s.script", "expect ads == []\nclear ads\nad loaded banner\n"), "none");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "ERROR 3: advert events need the fake advert client (--ads fake)\n");

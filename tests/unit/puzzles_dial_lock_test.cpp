@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime_fixture.h"
 #include "runtime/stage.h"
 #include "shell/ads.h"
@@ -110,7 +110,7 @@ private:
     }
 
     const LockCase& lock_;
-    driver::TempFolder store_;
+    platform::TempFolder store_;
     rt::ArtLibrary art_;
     std::unique_ptr<driver::HeadlessGame> game_;
 };

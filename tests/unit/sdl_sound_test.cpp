@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "platform/common/temp_folder.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace fs = std::filesystem;
@@ -34,15 +35,11 @@ class SdlSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string pattern = (fs::temp_directory_path() / "sound_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        assets = pattern;
         fs::create_directories(assets / "sounds");
         writeTestWav(assets / "sounds" / "button.wav");
     }
-    void TearDown() override { fs::remove_all(assets); }
-
-    fs::path assets;
+    platform::TempFolder scratch;
+    const fs::path& assets = scratch.path();
 };
 
 TEST_F(SdlSoundTest, PlaysLoopsFromAPositionAndStops) {

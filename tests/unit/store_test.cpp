@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/file_store.h"
+#include "platform/common/temp_folder.h"
 
 namespace fs = std::filesystem;
 using platform::FileStore;
@@ -18,12 +19,8 @@ namespace {
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "store_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    platform::TempFolder scratch;
+    const fs::path& folder = scratch.path();
 
     void writeFile(const std::string& fileName, const std::string& contents) const {
         std::ofstream(folder / fileName, std::ios::binary) << contents;
@@ -32,8 +29,6 @@ protected:
         std::ifstream in(folder / fileName, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-
-    fs::path folder;
 };
 
 // The kind of value as the game reads it: JSON keeps positive integers as

@@ -7,7 +7,7 @@
 #include "driver/clip_path.h"
 #include "driver/headless_game.h"
 #include "driver/tap_point.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
 #include "shell/ads.h"
@@ -20,7 +20,7 @@ inline const rt::ArtLibrary& gameArt() {
 }
 
 struct WorldGame {
-    driver::TempFolder store;
+    platform::TempFolder store;
     driver::HeadlessGame game{gameArt(), {store.path(), false, 0}};
 
     WorldGame() {

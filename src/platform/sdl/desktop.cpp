@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/common/file_store.h"
+#include "platform/common/temp_folder.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/logging_browser.h"
 #include "platform/headless/logging_sound.h"
@@ -33,25 +34,6 @@ int fail(const std::string& message) {
 int noDisplay(const std::string& why) {
     return fail("no display to open a window on (" + why + "); without one, run sixrooms --headless --script FILE");
 }
-
-// A store folder of its own for a screenshot, so the player's saved game
-// neither shows in it nor is touched by it; removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "sixrooms-shot-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 bool named(const char* variable) {
     const char* value = std::getenv(variable);
@@ -111,8 +93,10 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
 
 int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std::string& file, double afterMs) {
     try {
-        std::unique_ptr<ScratchFolder> scratch;
-        if (options.storeFolder.empty()) scratch = std::make_unique<ScratchFolder>();
+        // A store folder of its own, so the player's saved game neither shows
+        // in the screenshot nor is touched by it; removed afterwards.
+        std::unique_ptr<platform::TempFolder> scratch;
+        if (options.storeFolder.empty()) scratch = std::make_unique<platform::TempFolder>();
         platform::LoggingSound sound;
         platform::FileStore store(scratch ? scratch->path() : options.storeFolder);
         platform::SwitchableNetwork network;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace driver {
+namespace platform {
 
 class TempFolder {
 public:
@@ -19,4 +19,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace driver
+}  // namespace platform
