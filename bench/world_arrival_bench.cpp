@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "driver/headless_game.h"
-#include "driver/temp_folder.h"
+#include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
 #include "shell/ads.h"
@@ -23,7 +23,7 @@ constexpr int kHeldItems = 20;
 
 void ArriveInRoom(benchmark::State& state) {
     const int room = static_cast<int>(state.range(0));
-    driver::TempFolder store;
+    platform::TempFolder store;
     driver::HeadlessGame headless(gameArt(), {store.path(), false, 0});
     rt::Stage& stage = headless.stage();
     stage.advanceBy(8000);
