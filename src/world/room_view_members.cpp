@@ -1,5 +1,6 @@
 #include "world/room_view_members.h"
 
+#include "puzzles/common/passage.h"
 #include "shell/ads.h"
 #include "shell/patterns.h"
 
@@ -36,7 +37,7 @@ const RoomViewSpec kMain{
 // "f1": once the nine-button door is open, its hotspot is the way to "f4".
 bool throughRoundDoor(RoomView& view, int k) {
     if (k != 10 || !vars(view).round_used) return false;
-    root(view).gotoAndStop("f4");
+    goThroughPassage(view, "f4");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "puzzles/doors/inner_door.h"
 
+#include "puzzles/common/passage.h"
 #include "shell/ads.h"
 #include "shell/patterns.h"
 #include "world/holder.h"
@@ -65,14 +66,7 @@ void InnerDoor::atDoorway(bool showControls) {
         showBackButton(true);
         showNeighbour(true);
     }
-    rt::Clip* doorway = child("r2");
-    if (!doorway) return;
-    doorway->arm(kClick, "passFun", [doorway](const rt::PointerInfo&) {
-        doorway->disarm(kClick, "passFun");
-        Ads& game = root(*doorway);
-        game.vars.TopCount = 0;
-        game.gotoAndStop("f5");
-    });
+    if (rt::Clip* doorway = child("r2")) armPassage(*doorway, "f5");
 }
 
 void InnerDoor::showNeighbour(bool shown) {
