@@ -1,0 +1,64 @@
+#include "puzzles/common/way_in.h"
+
+#include <string>
+
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+// A hotspot's parent is the room view, whose parent is the holder.
+rt::Clip* roomBackButton(const rt::Clip& hotspot) {
+    rt::Clip* view = hotspot.parent();
+    rt::Clip* holder = view ? view->parent() : nullptr;
+    return holder ? holder->child("Down_btn") : nullptr;
+}
+
+void setRoomBackShown(const rt::Clip& clip, bool shown) {
+    if (rt::Clip* back = roomBackButton(clip)) back->visible = shown;
+}
+
+// Arms `spot` once: the first click detaches the handler, then runs `go`.
+void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> go) {
+    rt::Clip* self = &spot;
+    spot.arm(rt::PointerEvent::Click, handler, [self, handler, go = std::move(go)](const rt::PointerInfo&) {
+        self->disarm(rt::PointerEvent::Click, handler);
+        go();
+    });
+}
+
+std::string handlerOf(std::string_view spotName) { return std::string(spotName) + "_clk"; }
+
+}  // namespace
+
+void armWayIn(rt::Clip& clip, std::string_view spotName, std::vector<ScreenByProgress> screens, FrameRef otherwise) {
+    rt::Clip* spot = clip.child(spotName);
+    if (!spot) return;
+    rt::Clip* owner = &clip;
+    armOnce(*spot, handlerOf(spotName), [owner, screens = std::move(screens), otherwise] {
+        const MyVar& flags = vars(*owner);
+        for (const ScreenByProgress& inner : screens) {
+            if (!(flags.*inner.reached)) continue;
+            if (inner.entering) inner.entering();
+            owner->gotoAndStop(inner.screen.resolve(*owner));
+            return;
+        }
+        owner->gotoAndStop(otherwise.resolve(*owner));
+    });
+}
+
+void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainView) {
+    clip.stop();
+    setRoomBackShown(clip, false);
+    rt::Clip* spot = clip.child(backSpot);
+    if (!spot) return;
+    rt::Clip* owner = &clip;
+    armOnce(*spot, handlerOf(backSpot), [owner, mainView] { owner->gotoAndStop(mainView.resolve(*owner)); });
+}
+
+void showMainView(rt::Clip& clip) {
+    clip.stop();
+    setRoomBackShown(clip, true);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// A close-up with several inner screens: one spot leads in to the screen the
+// player's progress has reached, and each inner screen has a back spot to
+// the close-up's main view. While an inner screen shows, the room's back
+// button is hidden, so the close-up is left from its main view only.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "shell/patterns.h"
+
+namespace game {
+
+// One inner screen, shown when `reached` is set; `entering` runs just before.
+struct ScreenByProgress {
+    Flag reached;
+    FrameRef screen;
+    std::function<void()> entering = {};
+};
+
+// Arms the spot `spotName` of `clip` once: a click detaches it and shows the
+// first screen (furthest first) whose flag is set, or `otherwise`.
+void armWayIn(rt::Clip& clip, std::string_view spotName, std::vector<ScreenByProgress> screens, FrameRef otherwise);
+
+// The frame action of an inner screen: the room's back button hidden, the
+// back spot `backSpot` armed once to show `mainView`.
+void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainView);
+
+// The frame action of the main view: the room's back button shown again.
+void showMainView(rt::Clip& clip);
+
+}  // namespace game
