@@ -11,6 +11,7 @@
 #include "puzzles/common/multi_use_tool.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/common/wrapping_stepper.h"
+#include "runtime_fixture.h"
 #include "state_fixture.h"
 
 namespace {
@@ -22,26 +23,12 @@ rt::Symbol square(const std::string& name, int frames, float size = 10) {
     rt::Symbol s;
     s.name = name;
     s.frameCount = frames;
-    rt::Shape shape;
-    shape.kind = rt::ShapeKind::Rect;
-    shape.w = shape.h = size;
-    shape.fill = rt::Color{200, 50, 50, 255};
-    shape.frames = {1, 1000};
-    s.shapes.push_back(shape);
+    s.shapes.push_back(testing_rt::box(0, 0, size, size));
     return s;
 }
 
 rt::Placement at(const std::string& name, const std::string& symbolName, float x, float y, int depth) {
-    rt::Placement p;
-    p.name = name;
-    p.symbol = symbolName;
-    p.frames = {1, 1000};
-    p.depth = depth;
-    rt::Keyframe k;
-    k.frame = 1;
-    k.x = x, k.y = y;
-    p.keys.push_back(k);
-    return p;
+    return testing_rt::place(name, symbolName, 1, 1000, depth, x, y);
 }
 
 // A close-up whose frame actions the test writes; it plays through frames
