@@ -1,0 +1,53 @@
+#include "puzzles/common/item_socket.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/ads.h"
+
+namespace game {
+namespace {
+
+void showPiece(rt::Clip& clip, const SocketPiece& piece) {
+    if (rt::Clip* shown = clip.child(piece.piece)) shown->gotoAndStop(2);
+}
+
+const SocketPiece* selectedPiece(Ads& game, const ItemSocket& socket) {
+    for (const SocketPiece& piece : socket.pieces)
+        if (game.inventory.isSelected(piece.item)) return &piece;
+    return nullptr;
+}
+
+}  // namespace
+
+void showPlacedPieces(rt::Clip& clip, const ItemSocket& socket) {
+    const MyVar& flags = vars(clip);
+    for (const SocketPiece& piece : socket.pieces)
+        if (flags.*piece.placed) showPiece(clip, piece);
+}
+
+bool allPlaced(const MyVar& flags, const ItemSocket& socket) {
+    return std::all_of(socket.pieces.begin(), socket.pieces.end(),
+                       [&](const SocketPiece& piece) { return flags.*piece.placed; });
+}
+
+void armItemSocket(rt::Clip& clip, std::string_view spotName, const ItemSocket& socket,
+                   std::function<void()> completed) {
+    rt::Clip* spot = clip.child(spotName);
+    if (!spot) return;
+    rt::Clip* owner = &clip;
+    spot->arm(rt::PointerEvent::Click, "socketFun",
+              [owner, socket, completed = std::move(completed)](const rt::PointerInfo&) {
+                  Ads& game = root(*owner);
+                  const SocketPiece* piece = selectedPiece(game, socket);
+                  if (!piece) return;
+                  game.vars.*piece->placed = true;
+                  game.inventory.coomonremo();
+                  showPiece(*owner, *piece);
+                  if (!allPlaced(game.vars, socket)) return;
+                  game.vars.*socket.complete = true;
+                  if (completed) completed();
+              });
+}
+
+}  // namespace game
