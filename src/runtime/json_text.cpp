@@ -1,6 +1,10 @@
 #include "runtime/json_text.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
+
+#include "runtime/json_nesting.h"
 
 namespace rt {
 
@@ -88,6 +92,8 @@ private:
 }  // namespace
 
 JsonTree::JsonTree(std::string_view text) {
+    if (nestsDeeperThan(text, kMaxJsonNesting))
+        throw JsonSyntaxError("nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
     nodes_.reserve(text.size() / 12);
     TreeBuilder builder(nodes_);
     if (!json::sax_parse(text, &builder, json::input_format_t::json, true, true))

@@ -307,3 +307,37 @@ TEST(ArtLibraryTest, AddingANameTwiceIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A symbol whose "data" of nested lists makes the file `depth` levels deep.
+std::string artNested(int depth) {
+    const int lists = depth - 3;  // the file's object, "symbols" and the symbol's object
+    return R"({"symbols": [{"name": "A", "data": )" + std::string(lists, '[') + std::string(lists, ']') + "}]}";
+}
+
+TEST(ArtNestingTest, FileNestingDeeperThanTheLimitIsRefusedBeforeReading) {
+    for (int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        try {
+            parseAndCheck(artNested(depth));
+            FAIL() << "accepted";
+        } catch (const ArtError& error) {
+            EXPECT_EQ(error.file(), "art/case.json");
+            EXPECT_NE(std::string(error.what()).find("nests deeper than 64 levels"), std::string::npos)
+                << error.what();
+        }
+    }
+    // At the limit the file is read, and what is wrong is the unknown key.
+    try {
+        parseAndCheck(artNested(64));
+        FAIL() << "accepted";
+    } catch (const ArtError& error) {
+        EXPECT_NE(std::string(error.what()).find("unknown key"), std::string::npos) << error.what();
+    }
+    // Brackets inside texts and comments are not nesting.
+    EXPECT_NO_THROW(parseAndCheck("// " + std::string(100, '[') + "\n" + R"({"symbols": [{"name": ")" +
+                                  std::string(100, '{') + R"("}]})"));
+}
+
+}  // namespace

@@ -163,6 +163,11 @@ TEST_F(StoreTest, TempFileAloneCountsAsNoRecord) {
     EXPECT_EQ(record.storedSize(), 0u);
 }
 
+// A record holding `backArray` as lists nested `depth` deep, innermost empty.
+std::string recordWithNestedBackArray(int depth) {
+    return "{\"lastFrame\": 5, \"backArray\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DamagedStoreTest, CountsAsEmptyIsKeptAsideAndReported) {
@@ -189,7 +194,28 @@ TEST_P(DamagedStoreTest, CountsAsEmptyIsKeptAsideAndReported) {
 
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedStoreTest,
                          ::testing::Values("", "{\"lastFrame\": 4", "[1, 2, 3]", "42", "null",
-                                           "{\"a\": 1} trailing", std::string("\x00\xff\x10junk", 7)));
+                                           "{\"a\": 1} trailing", std::string("\x00\xff\x10junk", 7),
+                                           // Deeper than any value of the game: copying or writing
+                                           // such a value back once overflowed the stack.
+                                           recordWithNestedBackArray(65), recordWithNestedBackArray(100000)));
+
+TEST_F(StoreTest, ValuesNestedAsDeepAsAllowedSurviveASaveAndAReload) {
+    writeFile("tarnix.json", recordWithNestedBackArray(64));
+    FileStore store(folder);
+    auto& record = store.open("tarnix");
+    ASSERT_EQ(record.get("lastFrame"), 5);
+    record.set("score", 10);
+    ASSERT_TRUE(record.flush());
+
+    const Value reloaded = FileStore(folder).open("tarnix").get("backArray");
+    int depth = 0;
+    for (const Value* v = &reloaded; v->is_array(); v = &v->front()) {
+        ++depth;
+        if (v->empty()) break;
+    }
+    EXPECT_EQ(depth, 64);
+    EXPECT_FALSE(fs::exists(folder / "tarnix.corrupt"));
+}
 
 TEST_F(StoreTest, FolderThatIsAFileMakesFlushFailQuietly) {
     writeFile("occupied", "not a folder");

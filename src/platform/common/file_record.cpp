@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/common/atomic_file.h"
+#include "runtime/json_nesting.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -27,6 +28,9 @@ Reading readRecordFile(const fs::path& file) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) return {Value::object(), "it cannot be read"};
 
+    // The record's own object holds values nested at most as deep as the
+    // driver and the game ever build them; deeper text is refused unread.
+    if (rt::nestsDeeperThan(text, rt::kMaxJsonNesting + 1)) return {Value::object(), "it nests too deep"};
     Value parsed = Value::parse(text, nullptr, false);
     if (parsed.is_discarded()) return {Value::object(), "it is not valid JSON"};
     if (!parsed.is_object()) return {Value::object(), "it does not hold a record"};
