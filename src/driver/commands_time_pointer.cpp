@@ -25,14 +25,17 @@ rt::Point tapPointOf(ScriptContext& context, const std::string& path) {
     const rt::Clip& clip = requireClip(context.game.stage().root(), path);
     if (std::string why = whyNotShown(clip); !why.empty()) throw ScriptError("cannot reach " + path + ": " + why);
     auto point = tapPoint(clip);
-    if (!point) throw ScriptError("cannot reach " + path + ": it draws nothing");
+    if (!point) throw ScriptError("cannot reach " + path + ": it draws nothing on the stage");
     return *point;
 }
 
 rt::Point readPoint(ScriptArgs& args) {
+    const std::size_t from = args.position();
     const double x = args.number("X");
     const double y = args.number("Y");
-    return {static_cast<float>(x), static_cast<float>(y)};
+    const rt::Point p{static_cast<float>(x), static_cast<float>(y)};
+    if (!withinPointerReach(p)) throw ScriptError("point " + args.rawSince(from) + " is far outside the stage");
+    return p;
 }
 
 // Reads a PATH (`byPath`) or X Y, then finds the stage point while the program runs.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "driver/script_error.h"
+#include "runtime/json_nesting.h"
 
 namespace driver {
 
@@ -80,10 +81,21 @@ Value ScriptArgs::value(const std::string& what) {
     const Token& token = next(what);
     switch (token.kind) {
         case TokenKind::Text: return token.text;
-        case TokenKind::Open: return listAfterOpen();
+        case TokenKind::Open: return nestedList();
         case TokenKind::Word: return scalar(token);
         default: throw ScriptError("expected " + what + ", found " + token.raw);
     }
+}
+
+// Lists nest no deeper than the saved game may, so any value a script gives
+// the game can be saved and read back; the limit also bounds this recursion.
+Value ScriptArgs::nestedList() {
+    if (listDepth_ == rt::kMaxJsonNesting)
+        throw ScriptError("lists nest deeper than " + std::to_string(rt::kMaxJsonNesting) + " levels");
+    ++listDepth_;
+    Value list = listAfterOpen();
+    --listDepth_;
+    return list;
 }
 
 Value ScriptArgs::listAfterOpen() {

@@ -39,11 +39,13 @@ public:
 private:
     const Token& next(const std::string& what);
     const Token* peek() const { return atEnd() ? nullptr : &tokens_[at_]; }
+    Value nestedList();
     Value listAfterOpen();
     Value scalar(const Token& token);
 
     std::vector<Token> tokens_;
     std::size_t at_ = 0;
+    int listDepth_ = 0;  // lists open around the value being read
     const Variables& variables_;
 };
 

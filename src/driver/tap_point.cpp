@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/art_model.h"
 #include "runtime/hit_test.h"
 
 namespace driver {
@@ -40,7 +41,10 @@ void searchRing(const rt::Clip& clip, const rt::Box& box, rt::Point centre, int 
 }  // namespace
 
 std::optional<rt::Point> tapPoint(const rt::Clip& clip) {
-    const rt::Box box = rt::stageBounds(clip);
+    // Only the part on the stage can be touched, and searching only there
+    // keeps the search short for a clip that reaches far past the edges.
+    const rt::Box stage{0, 0, float(rt::kStageWidth), float(rt::kStageHeight)};
+    const rt::Box box = rt::stageBounds(clip).intersect(stage);
     if (box.empty()) return std::nullopt;
     const rt::Point centre = box.centre();
     if (rt::drawnAt(clip, centre)) return centre;
