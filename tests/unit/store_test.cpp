@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/common/file_store.h"
 #include "platform/common/temp_folder.h"
@@ -240,3 +241,93 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRejected) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opens the record of `store` and returns what it reported.
+std::string openReporting(platform::StoreRecord*& record, FileStore& store) {
+    ::testing::internal::CaptureStderr();
+    record = &store.open("tarnix");
+    return ::testing::internal::GetCapturedStderr();
+}
+
+std::string flushReporting(platform::StoreRecord& record, bool& written) {
+    ::testing::internal::CaptureStderr();
+    written = record.flush();
+    return ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsNamedAndLeftAloneAndNothingIsWrittenThere) {
+    fs::create_directory(folder / "tarnix.json");
+    writeFile("tarnix.json/notes.txt", "the player's own");
+    FileStore store(folder);
+    platform::StoreRecord* record = nullptr;
+    const std::string opened = openReporting(record, store);
+    EXPECT_NE(opened.find("\"" + (folder / "tarnix.json").string() + "\" is a folder, not a file"), std::string::npos)
+        << opened;
+    EXPECT_EQ(opened.find("damaged"), std::string::npos) << opened;
+    EXPECT_TRUE(record->all().empty());
+    EXPECT_EQ(record->storedSize(), 0u);
+
+    record->set("lastFrame", 4);
+    bool written = true;
+    const std::string flushed = flushReporting(*record, written);
+    EXPECT_FALSE(written);
+    EXPECT_NE(flushed.find("not saved"), std::string::npos) << flushed;
+    EXPECT_EQ(readFile("tarnix.json/notes.txt"), "the player's own");
+    EXPECT_FALSE(fs::exists(folder / "tarnix.corrupt"));
+}
+
+TEST_F(StoreTest, AStoreFolderThatCannotBeReadIsNamedWithTheReason) {
+    // A folder that leads round in a circle cannot be read, even by root.
+    fs::create_directory_symlink("loop", folder / "loop");
+    FileStore store(folder / "loop");
+    platform::StoreRecord* record = nullptr;
+    const std::string opened = openReporting(record, store);
+    EXPECT_NE(opened.find("the store folder \"" + (folder / "loop").string() + "\" cannot be read ("),
+              std::string::npos)
+        << opened;
+    EXPECT_TRUE(record->all().empty());
+    bool written = true;
+    record->set("lastFrame", 4);
+    flushReporting(*record, written);
+    EXPECT_FALSE(written);
+}
+
+TEST_F(StoreTest, AStoreFolderWithoutPermissionIsNamedWithTheReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    {
+        FileStore store(folder / "locked");
+        store.open("tarnix").set("lastFrame", 4);
+        ASSERT_TRUE(store.open("tarnix").flush());
+    }
+    fs::permissions(folder / "locked", fs::perms::none);
+    FileStore store(folder / "locked");
+    platform::StoreRecord* record = nullptr;
+    const std::string opened = openReporting(record, store);
+    fs::permissions(folder / "locked", fs::perms::owner_all);
+    EXPECT_NE(opened.find((folder / "locked").string()), std::string::npos) << opened;
+    EXPECT_NE(opened.find("ermission denied"), std::string::npos) << opened;
+    EXPECT_EQ(FileStore(folder / "locked").open("tarnix").get("lastFrame"), 4);
+}
+
+TEST_F(StoreTest, LeftoverTemporariesAreRemovedOrNamedAndNeverBlockASave) {
+    fs::create_directory(folder / "tarnix.json.tmp");  // once made every later save fail
+    writeFile("tarnix.json.tmp-a1b2c3", "{\"lastFrame\": 9");
+    FileStore store(folder);
+    platform::StoreRecord* record = nullptr;
+    const std::string opened = openReporting(record, store);
+    EXPECT_NE(opened.find("removed \"" + (folder / "tarnix.json.tmp-a1b2c3").string() + "\""), std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find("\"" + (folder / "tarnix.json.tmp").string() + "\" is left over"), std::string::npos)
+        << opened;
+    EXPECT_FALSE(fs::exists(folder / "tarnix.json.tmp-a1b2c3"));
+
+    record->set("lastFrame", 6);
+    bool written = false;
+    EXPECT_EQ(flushReporting(*record, written), "");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(FileStore(folder).open("tarnix").get("lastFrame"), 6);
+}

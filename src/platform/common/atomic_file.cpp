@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -31,22 +34,23 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-std::error_code writeAndSync(const std::filesystem::path& file, std::string_view contents) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return lastError();
+std::error_code writeAndSync(int fd, std::string_view contents) {
     std::error_code error;
-    if (!writeAll(fd, contents) || ::fsync(fd) != 0) error = lastError();
+    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) error = lastError();
     if (::close(fd) != 0 && !error) error = lastError();
     return error;
 }
+
+std::string temporaryPrefix(const std::filesystem::path& target) { return target.string() + ".tmp"; }
 
 }  // namespace
 
 std::error_code writeFileAtomically(const std::filesystem::path& target,
                                     std::string_view contents) {
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    std::error_code error = writeAndSync(temp, contents);
+    std::string temp = temporaryPrefix(target) + "-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code error = writeAndSync(fd, contents);
     if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = lastError();
     if (error) {
         ::unlink(temp.c_str());
@@ -54,6 +58,11 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
     }
     syncFolder(target.parent_path());
     return {};
+}
+
+bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& target) {
+    return candidate.parent_path() == target.parent_path() &&
+           candidate.string().rfind(temporaryPrefix(target), 0) == 0;
 }
 
 }  // namespace platform

@@ -8,9 +8,14 @@
 
 namespace platform {
 
-// Writes `contents` to `<target>.tmp`, forces it to the disk and renames it
-// over `target`. Returns the error that stopped it, or an empty code.
+// Writes `contents` to a new temporary file beside `target` (named
+// `<target>.tmp-XXXXXX`, unique, so nothing left over from earlier can stand
+// in its way), forces it to the disk and renames it over `target`. Returns
+// the error that stopped it, or an empty code.
 std::error_code writeFileAtomically(const std::filesystem::path& target,
                                     std::string_view contents);
+
+// True for a temporary file of a write to `target` that was cut short.
+bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& target);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/common/file_record.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,29 +14,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A record file's contents; `damage` says why they cannot be used.
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// A record file's contents. `damage` says why the file cannot be used;
+// `problem` says what, beside the file itself, keeps it from being read.
 struct Reading {
     Value data = Value::object();
-    const char* damage = nullptr;
+    std::string damage;
+    std::string problem;
 };
 
+Reading withProblem(std::string problem) { return {Value::object(), "", std::move(problem)}; }
+Reading withDamage(std::string damage) { return {Value::object(), std::move(damage), ""}; }
+
+// What is wrong with the folder that should hold the record, if anything.
+std::string folderProblem(const fs::path& folder) {
+    std::error_code error;
+    const auto status = fs::status(folder, error);
+    if (status.type() == fs::file_type::not_found) return "";  // made on the first save
+    if (error) return "the store folder " + quoted(folder) + " cannot be read (" + error.message() + ")";
+    if (status.type() != fs::file_type::directory) return "the store folder " + quoted(folder) + " is not a folder";
+    return "";
+}
+
 Reading readRecordFile(const fs::path& file) {
+    if (std::string problem = folderProblem(file.parent_path()); !problem.empty()) return withProblem(problem);
     std::error_code error;
     const auto status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return {};
-    if (status.type() != fs::file_type::regular) return {Value::object(), "it is not a readable file"};
+    if (error) return withProblem("the store file " + quoted(file) + " cannot be read (" + error.message() + ")");
+    if (status.type() == fs::file_type::directory)
+        return withProblem("the store file " + quoted(file) + " is a folder, not a file");
+    if (status.type() != fs::file_type::regular)
+        return withProblem("the store file " + quoted(file) + " is not a regular file");
 
     std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return withProblem("the store file " + quoted(file) + " cannot be opened (" + std::strerror(errno) + ")");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) return {Value::object(), "it cannot be read"};
+    if (!in.good() && !in.eof()) return withDamage("it cannot be read to the end");
 
     // The record's own object holds values nested at most as deep as the
     // driver and the game ever build them; deeper text is refused unread.
-    if (rt::nestsDeeperThan(text, rt::kMaxJsonNesting + 1)) return {Value::object(), "it nests too deep"};
+    if (rt::nestsDeeperThan(text, rt::kMaxJsonNesting + 1)) return withDamage("it nests too deep");
     Value parsed = Value::parse(text, nullptr, false);
-    if (parsed.is_discarded()) return {Value::object(), "it is not valid JSON"};
-    if (!parsed.is_object()) return {Value::object(), "it does not hold a record"};
-    return {std::move(parsed)};
+    if (parsed.is_discarded()) return withDamage("it is not valid JSON");
+    if (!parsed.is_object()) return withDamage("it does not hold a record");
+    return {std::move(parsed), "", ""};
 }
 
 }  // namespace
@@ -48,7 +74,7 @@ fs::path FileRecord::fileOf(const fs::path& folder, const std::string& name) { r
 
 Value FileRecord::peek(const fs::path& folder, const std::string& name) {
     Reading reading = readRecordFile(fileOf(folder, name));
-    return reading.damage ? Value::object() : std::move(reading.data);
+    return reading.damage.empty() && reading.problem.empty() ? std::move(reading.data) : Value::object();
 }
 
 Value FileRecord::get(const std::string& key) const {
@@ -63,6 +89,7 @@ bool FileRecord::has(const std::string& key) const { return data_.contains(key);
 const Value& FileRecord::all() const { return data_; }
 
 std::size_t FileRecord::storedSize() const {
+    if (!unusable_.empty()) return 0;
     std::error_code error;
     const auto size = fs::file_size(file_, error);
     return error ? 0 : static_cast<std::size_t>(size);
@@ -70,12 +97,17 @@ std::size_t FileRecord::storedSize() const {
 
 void FileRecord::clear() {
     data_ = Value::object();
+    if (!unusable_.empty()) return;
     std::error_code ignored;
     fs::remove(file_, ignored);
 }
 
 // An empty record is no file at all, so its stored size stays 0.
 bool FileRecord::flush() {
+    if (!unusable_.empty()) {
+        std::cerr << "sixrooms: the game is not saved: " << unusable_ << '\n';
+        return false;
+    }
     std::error_code error;
     if (data_.empty()) {
         fs::remove(file_, error);
@@ -84,21 +116,44 @@ bool FileRecord::flush() {
     fs::create_directories(file_.parent_path(), error);
     const std::string text = data_.dump(-1, ' ', false, Value::error_handler_t::replace);
     error = writeFileAtomically(file_, text);
-    if (error) std::cerr << "sixrooms: could not write " << file_ << ": " << error.message() << '\n';
+    if (error) std::cerr << "sixrooms: could not write " << quoted(file_) << ": " << error.message() << '\n';
     return !error;
 }
 
 void FileRecord::load() {
     Reading reading = readRecordFile(file_);
-    if (reading.damage) return setAside(reading.damage);
+    if (!reading.problem.empty()) return keepOffTheFile(reading.problem);
+    removeLeftoverTemporaries();
+    if (!reading.damage.empty()) return setAside(reading.damage);
     data_ = std::move(reading.data);
 }
 
-void FileRecord::setAside(const char* reason) {
+// Nothing of a file that cannot be read is known, so it is neither moved nor
+// written over: the game plays on from an empty record and is not saved.
+void FileRecord::keepOffTheFile(const std::string& problem) {
+    unusable_ = problem;
+    std::cerr << "sixrooms: " << problem << "; starting with an empty record, which will not be saved\n";
+}
+
+// A save cut short leaves its temporary file behind; it is never read.
+void FileRecord::removeLeftoverTemporaries() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path(), error)) {
+        if (!isTemporaryOf(entry.path(), file_)) continue;
+        std::error_code removal;
+        if (entry.is_regular_file(removal) && fs::remove(entry.path(), removal))
+            std::cerr << "sixrooms: removed " << quoted(entry.path()) << ", left over from a save cut short\n";
+        else
+            std::cerr << "sixrooms: " << quoted(entry.path())
+                      << " is left over from a save cut short but is not a file that can be removed; left alone\n";
+    }
+}
+
+void FileRecord::setAside(const std::string& reason) {
     std::error_code error;
     fs::rename(file_, asideFile_, error);
-    std::cerr << "sixrooms: store file " << file_ << " is damaged (" << reason << "); "
-              << (error ? "it could not be moved aside" : "kept as " + asideFile_.string())
+    std::cerr << "sixrooms: store file " << quoted(file_) << " is damaged (" << reason << "); "
+              << (error ? "it could not be moved aside" : "kept as " + quoted(asideFile_))
               << ", starting with an empty record\n";
 }
 

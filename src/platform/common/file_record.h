@@ -11,8 +11,11 @@ namespace platform {
 // The record lives in memory as a JSON object and reaches `<name>.json` only
 // on flush(), which replaces the file atomically. A damaged file is reported
 // on standard error, kept aside as `<name>.corrupt` and the record starts
-// empty. Any JSON value can be stored; the game turns values that cannot be
-// kept (sound objects, clip references, timer handles) into null first.
+// empty. A file that cannot be read at all (an unreadable folder, a folder in
+// its place) is reported and left alone: the record starts empty and is
+// never written there. Temporary files of saves cut short are removed. Any
+// JSON value can be stored; the game turns values that cannot be kept (sound
+// objects, clip references, timer handles) into null first.
 class FileRecord final : public StoreRecord {
 public:
     FileRecord(const std::filesystem::path& folder, const std::string& name);
@@ -33,11 +36,14 @@ public:
 
 private:
     void load();
-    void setAside(const char* reason);
+    void keepOffTheFile(const std::string& problem);
+    void removeLeftoverTemporaries();
+    void setAside(const std::string& reason);
 
     std::filesystem::path file_;
     std::filesystem::path asideFile_;
     Value data_ = Value::object();
+    std::string unusable_;  // why the file cannot be read, and so must not be written
 };
 
 }  // namespace platform
