@@ -33,18 +33,11 @@ public:
     // Every held item at its slot, nothing else (first-room set-up).
     void layoutHeld();
 
-    // Removal by id, for the puzzles that spend an item.
-    void handle_used_fun();
-    void lion_used_fun();
-    void bulb_used_fun();
-    void paper_used_fun1();
-    void box_used_fun();
-    void paper2_used_fun();
-    void book_used_fun();
-    void yellowcube_used_fun();
-    void redstone_used_fun();
-    void greenstone_used_fun();
-    void rosestone_used_fun();
+    // Item `id` leaves the bar, selected or not.
+    void spend(int id);
+    // The count text under stackable item `id`.
+    void writeCount(int id);
+
 
     // Count texts under the stackable items.
     void icon_text();
@@ -69,8 +62,6 @@ private:
     rt::Clip* flight() const;
     void moveToSlot(int id, int position) const;
     void showSlotsNormal() const;
-    void removeById(int id);
-    void writeCount(int id);
     void examine(int id, rt::Clip& item);
     void fly(int id);
     void landFlight();

@@ -20,7 +20,7 @@ void Inventory::coomonremo() {
     funloop();
 }
 
-void Inventory::removeById(int id) {
+void Inventory::spend(int id) {
     prev();
     if (rt::Clip* removed = item(id)) {
         removed->x = bar::kRemovedX;
@@ -30,17 +30,6 @@ void Inventory::removeById(int id) {
     funloop();
 }
 
-void Inventory::handle_used_fun() { removeById(4); }
-void Inventory::lion_used_fun() { removeById(5); }
-void Inventory::bulb_used_fun() { removeById(12); }
-void Inventory::paper_used_fun1() { removeById(7); }
-void Inventory::box_used_fun() { removeById(28); }
-void Inventory::paper2_used_fun() { removeById(26); }
-void Inventory::book_used_fun() { removeById(37); }
-void Inventory::yellowcube_used_fun() { removeById(30); }
-void Inventory::redstone_used_fun() { removeById(9); }
-void Inventory::greenstone_used_fun() { removeById(31); }
-void Inventory::rosestone_used_fun() { removeById(33); }
 
 // The arrows' press handlers are named after their operations.
 void Inventory::allremovedfuns() {

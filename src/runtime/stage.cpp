@@ -110,14 +110,14 @@ TimerId Stage::schedule(Clip* owner, double ms, double interval, Action action) 
     return id;
 }
 
-TimerId Stage::tween(Clip& target, TweenSpec plan) {
+TimerId Stage::tween(Clip& target, TweenPlan plan) {
     if (target.discarded()) return 0;
     return tweens_.start(target, std::move(plan), now());
 }
 
 TimerId Stage::flashOut(Clip& target, double seconds, Action onDone) {
     Clip* t = &target;
-    TweenSpec plan{seconds, {{Prop::Alpha, 0}, {Prop::Brightness, 0, {1}}}, Ease::Linear,
+    TweenPlan plan{seconds, {{Prop::Alpha, 0}, {Prop::Brightness, 0, {1}}}, Ease::Linear,
                    [t, done = std::move(onDone)] {
                        t->visible = false;
                        t->alpha = 1;

@@ -45,7 +45,7 @@ public:
     TimerId schedule(Clip* owner, double ms, double interval, Action action);
     void cancelTimer(TimerId id) { scheduler_.cancel(id); }
     bool timerPending(TimerId id) const { return scheduler_.pending(id); }
-    TimerId tween(Clip& target, TweenSpec plan);
+    TimerId tween(Clip& target, TweenPlan plan);
     void killTween(TimerId id) { tweens_.kill(id); }
     bool tweening(const Clip& target) const { return tweens_.moving(target); }
     // The photographic-flash transition: the clip flares and fades out, linearly.

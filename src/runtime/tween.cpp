@@ -15,7 +15,7 @@ bool touches(Prop a, Prop b) {
 
 }  // namespace
 
-TimerId TweenEngine::start(Clip& target, TweenSpec plan, double now) {
+TimerId TweenEngine::start(Clip& target, TweenPlan plan, double now) {
     Tween tween{nextId_++, &target, {}, now, plan.seconds * 1000.0, plan.ease, std::move(plan.onComplete)};
     for (auto& to : plan.props) {
         takeOver(target, to.prop);

@@ -18,7 +18,7 @@ struct TweenTo {
     std::vector<float> through = {};  // values passed on the way, in order
 };
 
-struct TweenSpec {
+struct TweenPlan {
     double seconds = 0;
     std::vector<TweenTo> props;
     Ease ease = Ease::QuadOut;
@@ -28,7 +28,7 @@ struct TweenSpec {
 class TweenEngine {
 public:
     // Starts at `now`; takes the property over from any tween already moving it.
-    TimerId start(Clip& target, TweenSpec plan, double now);
+    TimerId start(Clip& target, TweenPlan plan, double now);
     void kill(TimerId id);
     void killAllOf(const Clip& target);
     bool moving(const Clip& target) const;

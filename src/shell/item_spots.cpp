@@ -1,65 +1,72 @@
+#include "inventory/catalogue.h"
+#include "shell/game_context.h"
 #include "shell/patterns.h"
-
-#include "shell/ads.h"
 
 // Patterns B and C: the spots that take items into the bar and spend them.
 
 namespace game {
+namespace {
 
-void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, int itemId) {
+constexpr rt::PointerEvent kPress = rt::PointerEvent::Press;
+
+// A spot whose item was taken stays hidden; returns true for it.
+bool hiddenWhenTaken(rt::Clip& spot, Flag taken) {
+    spot.tabEnabled = false;
+    if (!(GameContext::of(spot).flags().*taken)) return false;
+    spot.visible = false;
+    spot.buttonMode = false;
+    return true;
+}
+
+}  // namespace
+
+void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item) {
     rt::Clip* spot = clip.child(spotName);
-    if (!spot) return;
-    spot->tabEnabled = false;
-    if (vars(clip).*taken) {
+    if (!spot || hiddenWhenTaken(*spot, taken)) return;
+    spot->arm(kPress, "takeItem", [spot, taken, item](const rt::PointerInfo&) {
+        GameContext game = GameContext::of(*spot);
+        game.flags().*taken = true;
         spot->visible = false;
-        spot->buttonMode = false;
-        return;
-    }
-    spot->arm(rt::PointerEvent::Press, "takeItem", [spot, taken, itemId](const rt::PointerInfo&) {
-        Ads& game = root(*spot);
-        game.vars.*taken = true;
-        spot->visible = false;
-        spot->disarm(rt::PointerEvent::Press, "takeItem");
-        game.inventory.subtakeInv(itemId);
+        spot->disarm(kPress, "takeItem");
+        game.pickUp(item);
     });
 }
 
 void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp) {
     rt::Clip* spot = clip.child(pickUp.spot);
-    if (!spot) return;
-    spot->tabEnabled = false;
-    if (vars(clip).*pickUp.taken) {
-        spot->visible = false;
-        spot->buttonMode = false;
-        return;
-    }
-    spot->arm(rt::PointerEvent::Press, "takeItem", [spot, pickUp](const rt::PointerInfo&) {
-        Ads& game = root(*spot);
-        game.vars.*pickUp.taken = true;
-        double& count = game.vars.*pickUp.count;
+    if (!spot || hiddenWhenTaken(*spot, pickUp.taken)) return;
+    spot->arm(kPress, "takeItem", [spot, pickUp](const rt::PointerInfo&) {
+        GameContext game = GameContext::of(*spot);
+        game.flags().*pickUp.taken = true;
+        double& count = game.flags().*catalogueEntry(idOf(pickUp.item))->count;
         bool firstUnit = count <= 0;
         if (firstUnit) count += 1;
         spot->visible = false;
-        (game.inventory.*pickUp.writeCount)();
-        spot->disarm(rt::PointerEvent::Press, "takeItem");
+        game.showCount(pickUp.item);
+        spot->disarm(kPress, "takeItem");
         if (firstUnit)
-            game.inventory.subtakeInv(pickUp.itemId);
+            game.pickUp(pickUp.item);
         else
-            game.inventory.subtakeInv1(pickUp.itemId);
+            game.pickUpAnother(pickUp.item);
     });
 }
 
-void useSpot(rt::Clip& clip, std::string_view spotName, int itemId, std::vector<Flag> flags,
+void restoreRewards(rt::Clip& clip, const Rewards& rewards) {
+    for (const PickUp& item : rewards.items) pickUpSpot(clip, item.spot, item.taken, item.item);
+    for (const StackPickUp& stack : rewards.stacks) stackPickUpSpot(clip, stack);
+}
+
+void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used) {
     rt::Clip* spot = clip.child(spotName);
     if (!spot) return;
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "useItem",
-              [owner, itemId, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {
-                  Ads& game = root(*owner);
-                  if (!game.inventory.isSelected(itemId)) return;
-                  for (Flag flag : flags) game.vars.*flag = true;
-                  game.inventory.coomonremo();
+              [owner, item, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {
+                  GameContext game = GameContext::of(*owner);
+                  if (!game.isSelected(item)) return;
+                  for (Flag flag : flags) game.flags().*flag = true;
+                  game.spendSelected();
                   if (used)
                       used();
                   else

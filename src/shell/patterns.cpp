@@ -1,6 +1,7 @@
 #include "shell/patterns.h"
 
 #include "shell/ads.h"
+#include "shell/game_context.h"
 
 namespace game {
 
@@ -25,9 +26,27 @@ void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const
     if (!restoreFromFlags(clip, states)) arm();
 }
 
-void lockInput(const rt::Clip& clip) { root(clip).DisabledFunc(); }
+bool allSet(const MyVar& vars, const std::vector<Flag>& flags) {
+    for (Flag flag : flags)
+        if (!(vars.*flag)) return false;
+    return true;
+}
 
-void unlockInput(const rt::Clip& clip) { root(clip).EnabledFunc(); }
+void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> then) {
+    rt::Clip* self = &spot;
+    spot.arm(rt::PointerEvent::Click, handler, [self, handler, then = std::move(then)](const rt::PointerInfo&) {
+        self->disarm(rt::PointerEvent::Click, handler);
+        then();
+    });
+}
+
+void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then) {
+    if (rt::Clip* spot = clip.child(spotName)) armOnce(*spot, handler, std::move(then));
+}
+
+void lockInput(const rt::Clip& clip) { GameContext::of(clip).lockInput(); }
+
+void unlockInput(const rt::Clip& clip) { GameContext::of(clip).unlockInput(); }
 
 void lockWhileAnimating(rt::Clip& clip, const LockSpan& span) {
     rt::Clip* self = &clip;

@@ -4,7 +4,8 @@
 //   B  a pick-up spot that puts its item into the inventory bar;
 //   C  a use spot that accepts one selected item;
 //   D  an animation that locks input while it runs;
-//   E  an overlay that lets taps through to what lies beneath.
+//   E  an overlay that lets taps through to what lies beneath;
+//   F  a spot that answers one click, then disarms itself.
 
 #include <functional>
 #include <initializer_list>
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/inventory.h"
+#include "inventory/item.h"
 #include "runtime/clip.h"
 #include "state/my_var.h"
 
@@ -46,31 +47,53 @@ bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states);
 // The whole of pattern A: restore, or run `arm` when no state applies.
 void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const std::function<void()>& arm);
 
-// Pattern B. The spot child `spotName` of `clip` holds item `itemId`: hidden
-// when `taken` is set, otherwise a press takes it (flag, hide, handler off,
-// the root's subtakeInv).
-void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, int itemId);
+// True when every one of `flags` is set (true for none).
+bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
 
-// Pattern B for the stackable items (4, 5, 12): the spot's item, the count
-// it adds to and the bar's count text of that item.
+// Pattern B. The spot child `spotName` of `clip` holds `item`: hidden when
+// `taken` is set, otherwise a press takes it (flag, hide, handler off, the
+// item flies into the bar).
+void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item);
+
+// Pattern B for the stackable items (handle, lion figure, bulb): the count
+// it adds to is the item's count in the catalogue.
 struct StackPickUp {
     const char* spot;
     Flag taken;
-    int itemId;
-    double MyVar::*count;
-    void (Inventory::*writeCount)();  // the bar's count text of this item
+    Item item;
 };
 
 // Hidden once taken; otherwise a press takes one unit, flying into the bar
 // when none is held, else adding to the count.
 void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp);
 
-// Pattern C. A click on the spot child `spotName` with item `itemId`
-// selected sets `flags`, removes the item from the bar (coomonremo) and runs
-// `used` (by default: play the clip on from frame 2). Any other click is
-// ignored and the handler stays.
-void useSpot(rt::Clip& clip, std::string_view spotName, int itemId, std::vector<Flag> flags,
+// The pick-ups a solved puzzle leaves on its reward frame.
+struct PickUp {
+    const char* spot;
+    Flag taken;
+    Item item;
+};
+
+struct Rewards {
+    std::vector<PickUp> items = {};
+    std::vector<StackPickUp> stacks = {};
+};
+
+// Every pick-up of `rewards` on `clip`'s current frame.
+void restoreRewards(rt::Clip& clip, const Rewards& rewards);
+
+// Pattern C. A click on the spot child `spotName` with `item` selected sets
+// `flags`, removes the item from the bar and runs `used` (by default: play
+// the clip on from frame 2). Any other click is ignored and the handler stays.
+void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used = {});
+
+// Pattern F. The first click on `spot` disarms it (the hand cursor goes),
+// then runs `then`. `handler` names the click handler on the spot.
+void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> then);
+
+// Pattern F on the child `spotName` of `clip`; nothing when there is none.
+void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then);
 
 // Pattern D. The frames of a locked animation; 0 means "no such frame".
 struct LockSpan {

@@ -2,6 +2,7 @@
 
 #include "puzzles/common/passage.h"
 #include "shell/ads.h"
+#include "shell/game_context.h"
 #include "shell/patterns.h"
 
 namespace game {
@@ -12,12 +13,8 @@ using V = MyVar;
 // "main": the two doorways s1 and s2 lead to "f1".
 void armDoorways(RoomView& view) {
     for (const char* name : {"s1", "s2"}) {
-        rt::Clip* door = view.child(name);
-        if (!door) continue;
-        door->arm(rt::PointerEvent::Click, "doorFun", [door](const rt::PointerInfo&) {
-            door->disarm(rt::PointerEvent::Click, "doorFun");
-            root(*door).gotoAndStop("f1");
-        });
+        rt::Clip* room = &view;
+        clickOnce(view, name, "doorFun", [room] { GameContext::of(*room).goTo("f1"); });
     }
 }
 
@@ -125,7 +122,7 @@ const RoomViewSpec kF4{
 };
 
 // "f5": the drum lies in the room itself.
-void armDrum(RoomView& view) { pickUpSpot(view, "sk", &V::drum_taken, 45); }
+void armDrum(RoomView& view) { pickUpSpot(view, "sk", &V::drum_taken, Item::Drum); }
 
 const RoomViewSpec kF5{
     .hotspots = {{.done = {&V::wheel_solved}},

@@ -10,20 +10,19 @@ namespace game {
 // Content of a close-up whose child `sk` is an item lying there.
 class PickUpContent : public rt::Clip {
 public:
-    PickUpContent(const rt::ClipInit& init, Flag taken, int itemId);
+    PickUpContent(const rt::ClipInit& init, Flag taken, Item item);
 };
 
 // A hotspot whose close-up (frame 2) holds one item `sk`; frames 1 and 3
 // are looks in the room.
 class PickUpHotspot : public rt::Clip {
 public:
-    PickUpHotspot(const rt::ClipInit& init, Flag taken, int itemId);
+    PickUpHotspot(const rt::ClipInit& init, Flag taken, Item item);
 };
 
 // Symbol208_206: a click tips the horn over; the red stone lies beneath.
 class HornSpot : public rt::Clip {
 public:
-    static constexpr int kRedStone = 9;
     explicit HornSpot(const rt::ClipInit& init);
 };
 
@@ -31,8 +30,6 @@ public:
 // lies inside.
 class GreenSpot : public rt::Clip {
 public:
-    static constexpr int kGreenPiece = 3;
-    static constexpr int kWheel = 34;
     explicit GreenSpot(const rt::ClipInit& init);
 
 private:

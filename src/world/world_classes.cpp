@@ -15,14 +15,14 @@ constexpr const char* kRoomHolders[] = {"RoomHolder_main", "RoomHolder_f3", "Roo
 struct LyingItem {
     const char* linkage;
     Flag taken;
-    int item;
+    Item item;
 };
 // ... inside a close-up
-constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", &MyVar::penkinfe_taken, 35},  // penknife
-                                          {"Symbol345_960", &MyVar::cutter_taken, 41}};   // cutter
+constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", &MyVar::penkinfe_taken, Item::Penknife},
+                                          {"Symbol345_960", &MyVar::cutter_taken, Item::Cutter}};
 // ... as the close-up of a hotspot of their own
-constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", &MyVar::book_taken, 37},             // book
-                                       {"Symbol215_1092", &MyVar::skybluewheel_taken, 44}};  // sky-blue wheel
+constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", &MyVar::book_taken, Item::Book},
+                                       {"Symbol215_1092", &MyVar::skybluewheel_taken, Item::SkyBlueWheel}};
 
 template <class T, class... Args>
 rt::ClassRegistry::Factory make(Args... args) {

@@ -16,6 +16,7 @@
 #include "platform/headless/switchable_network.h"
 #include "runtime/art_loader.h"
 #include "shell/ads.h"
+#include "shell/game_context.h"
 #include "shell/session.h"
 
 namespace {
@@ -170,24 +171,22 @@ TEST_F(InventoryTest, UsingTheSelectedMiddleItemClosesTheGap) {
     EXPECT_FALSE(locked());
 }
 
-TEST_F(InventoryTest, EachRemovalOperationSpendsItsOwnItem) {
-    using Removal = void (game::Inventory::*)();
+TEST_F(InventoryTest, SpendingAnItemTakesOutThatItemOnly) {
+    // The items the puzzles spend, each with the bar clip it must take out.
     const struct {
-        Removal op;
+        game::Item item;
         int id;
-    } removals[] = {
-        {&game::Inventory::handle_used_fun, 4},      {&game::Inventory::lion_used_fun, 5},
-        {&game::Inventory::bulb_used_fun, 12},       {&game::Inventory::paper_used_fun1, 7},
-        {&game::Inventory::box_used_fun, 28},        {&game::Inventory::paper2_used_fun, 26},
-        {&game::Inventory::book_used_fun, 37},       {&game::Inventory::yellowcube_used_fun, 30},
-        {&game::Inventory::redstone_used_fun, 9},    {&game::Inventory::greenstone_used_fun, 31},
-        {&game::Inventory::rosestone_used_fun, 33},
+    } spent[] = {
+        {game::Item::Handle, 4},      {game::Item::LionFigure, 5}, {game::Item::Bulb, 12},
+        {game::Item::Paper, 7},       {game::Item::Box, 28},       {game::Item::SecondPaper, 26},
+        {game::Item::Book, 37},       {game::Item::YellowCube, 30}, {game::Item::RedStone, 9},
+        {game::Item::GreenCube, 31},  {game::Item::RoseCube, 33},
     };
-    for (const auto& r : removals) {
+    for (const auto& r : spent) {
         game().fields.array = {1, r.id, 2};
         inventory().layoutHeld();
         press(item(1));
-        (inventory().*r.op)();
+        game::GameContext(game()).spend(r.item);
         EXPECT_EQ(game().fields.array, (game::IntList{1, 2})) << "item " << r.id;
         expectParked(r.id);
         expectInSlot(2, 1);
@@ -198,7 +197,7 @@ TEST_F(InventoryTest, EachRemovalOperationSpendsItsOwnItem) {
 TEST_F(InventoryTest, RemovingAnItemNotHeldOnlyDeselectsAndLaysOut) {
     pick({1, 2});
     press(item(1));
-    inventory().box_used_fun();
+    game::GameContext(game()).spend(game::Item::Box);
     EXPECT_EQ(game().fields.array, (game::IntList{2, 1}));
     EXPECT_FALSE(inventory().isSelected(1));
     expectInSlot(1, 1);

@@ -64,7 +64,7 @@ public:
     explicit PickClip(const rt::ClipInit& init) : Clip(init) {
         frameAction(1, [this] {
             stop();
-            game::pickUpSpot(*this, "sk", &MyVar::stone_taken, 1);
+            game::pickUpSpot(*this, "sk", &MyVar::stone_taken, game::Item::Stone);
         });
     }
 };
@@ -76,7 +76,7 @@ public:
         game::lockWhileAnimating(*this, {0, 2, 20, 21});
         frameAction(1, [this] {
             stop();
-            game::useSpot(*this, "w1", 43, {&MyVar::lens_hitted, &MyVar::lens_taken});
+            game::useSpot(*this, "w1", game::Item::Lens, {&MyVar::lens_hitted, &MyVar::lens_taken});
         });
     }
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzles/doors/door_classes.h"
+#include "shell/class_binding.h"
 #include "runtime/class_registry.h"
 #include "shell/class_binding.h"
 #include "world/room_view.h"
@@ -83,12 +83,12 @@ TEST(RoomViews, ATapOpensAfterTenMilliseconds) {
     EXPECT_FALSE(world.clip("Right_btn").visible);
 }
 
-// Every clip class bound by the world and the doors can be made from its
+// Every clip class bound by the world and the puzzles can be made from its
 // art: frame actions and labels find their frames.
 TEST(WorldClasses, EachFitsItsArt) {
     rt::ClassRegistry classes;
     game::registerWorldClasses(classes);
-    game::registerDoorClasses(classes);
+    game::registerPuzzleClasses(classes);
     WorldGame world;
     for (const auto& [linkage, factory] : classes.all()) {
         if (!testing_world::gameArt().find(linkage)) continue;

@@ -1,16 +1,14 @@
-#include "puzzles/books/book_classes.h"
+// The book-shelf clues: the page counters and the shelf rows.
 
 #include "puzzles/books/page_counters.h"
 #include "puzzles/books/shelf_rows.h"
+#include "puzzles/registry.h"
 
 namespace game {
 
-void registerBookClasses(rt::ClassRegistry& classes) {
-    classes.bind<PageCounters>("Symbol102_874");
-    for (const ShelfRowClass& row : kShelfRows) {
-        Flag flag = row.row;
-        classes.bind(row.linkage, [flag](const rt::ClipInit& init) { return std::make_shared<ShelfRow>(init, flag); });
-    }
+void registerBookClues(PuzzleRegistry& puzzles) {
+    puzzles.bind<PageCounters>("Symbol102_874");
+    for (const ShelfRowClass& row : kShelfRows) puzzles.bind<ShelfRow>(row.linkage, row.row);
 }
 
 }  // namespace game

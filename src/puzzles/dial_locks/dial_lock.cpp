@@ -1,6 +1,7 @@
 #include "puzzles/dial_locks/dial_lock.h"
 
 #include "shell/ads.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -8,12 +9,6 @@ namespace {
 constexpr const char* kTurnHandler = "turnDial";
 
 }  // namespace
-
-bool allSet(const MyVar& vars, const std::vector<Flag>& flags) {
-    for (Flag flag : flags)
-        if (!(vars.*flag)) return false;
-    return true;
-}
 
 DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member) : Clip(init), member_(member) {
     const DialLockFrames& f = member_.frames;
@@ -41,11 +36,7 @@ void DialLock::showClosed() {
         return;
     }
     if (!member_.cover) return;
-    if (rt::Clip* cover = child("w1"))
-        cover->arm(rt::PointerEvent::Click, "w1_clk", [this, cover](const rt::PointerInfo&) {
-            cover->disarm(rt::PointerEvent::Click, "w1_clk");
-            gotoAndStop(member_.frames.dials);
-        });
+    clickOnce(*this, "w1", "w1_clk", [this] { gotoAndStop(member_.frames.dials); });
 }
 
 void DialLock::showDials() {
@@ -76,8 +67,8 @@ void DialLock::turn(rt::Clip& dial) {
 }
 
 void DialLock::open() {
-    Ads& game = root(*this);
-    game.vars.*member_.opened = true;
+    GameContext game = GameContext::of(*this);
+    game.flags().*member_.opened = true;
     if (member_.onOpen) member_.onOpen(game);
     for (std::size_t k = 0; k < member_.targets.size(); ++k) {
         if (rt::Clip* dial = child("d", static_cast<int>(k) + 1)) {

@@ -5,13 +5,12 @@
 
 #include <vector>
 
-#include "puzzles/dial_locks/pick_ups.h"
 #include "runtime/clip.h"
 #include "shell/patterns.h"
 
 namespace game {
 
-class Ads;
+class GameContext;
 
 struct DialLockFrames {
     int closed = 1;    // the closed lock; 0 when there is none
@@ -32,7 +31,7 @@ struct DialLockMember {
     bool unlockOnDials = false;      // the dial frame releases the input lock
     Rewards rewards = {};
     Flag setAtRest = nullptr;        // a clue this lock gives on its rest frame
-    void (*onOpen)(Ads&) = nullptr;  // runs before the dials go dead
+    void (*onOpen)(const GameContext&) = nullptr; // runs before the dials go dead
     void (*armExtras)(rt::Clip& lock) = nullptr;  // more spots of the dial frame
 };
 
@@ -53,8 +52,5 @@ private:
 
     const DialLockMember& member_;
 };
-
-// Every flag in `flags` is set.
-bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
 
 }  // namespace game

@@ -1,7 +1,10 @@
-#include "puzzles/dial_locks/dial_lock_classes.h"
+// The six dial locks of the house, each bound to its art symbol.
+
+#include <functional>
 
 #include "puzzles/dial_locks/dial_lock_members.h"
 #include "puzzles/dial_locks/four_digit_lock.h"
+#include "puzzles/registry.h"
 
 namespace game {
 namespace {
@@ -13,12 +16,9 @@ constexpr DialLockClass kDialLocks[] = {
 
 }  // namespace
 
-void registerDialLockClasses(rt::ClassRegistry& classes) {
-    for (const DialLockClass& lock : kDialLocks) {
-        const DialLockMember* member = lock.member;
-        classes.bind(lock.linkage, [member](const rt::ClipInit& init) { return std::make_shared<DialLock>(init, *member); });
-    }
-    classes.bind<FourDigitLock>("Symbol149copy_940");
+void registerDialLocks(PuzzleRegistry& puzzles) {
+    for (const DialLockClass& lock : kDialLocks) puzzles.bind<DialLock>(lock.linkage, std::cref(*lock.member));
+    puzzles.bind<FourDigitLock>("Symbol149copy_940");
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "puzzles/dial_locks/dial_lock_members.h"
 
 #include "puzzles/books/shelf_rows.h"
-#include "shell/ads.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -9,12 +9,8 @@ namespace {
 using V = MyVar;
 
 // The word lock takes the book and the four coloured pieces it was read from.
-void removeWordClues(Ads& game) {
-    game.inventory.book_used_fun();
-    game.inventory.yellowcube_used_fun();
-    game.inventory.redstone_used_fun();
-    game.inventory.greenstone_used_fun();
-    game.inventory.rosestone_used_fun();
+void removeWordClues(const GameContext& game) {
+    for (Item clue : {Item::Book, Item::YellowCube, Item::RedStone, Item::GreenCube, Item::RoseCube}) game.spend(clue);
 }
 
 }  // namespace
@@ -23,7 +19,7 @@ const DialLockMember kBookShelfLock{
     .targets = {3, 8, 1, 12, 12, 5, 14, 7, 5},
     .clue = bookShelfClue(),
     .opened = &V::book_used,
-    .rewards = {.items = {{"sk", &V::weight_taken, 6}, {"sk1", &V::yellowcube_taken, 30}}},
+    .rewards = {.items = {{"sk", &V::weight_taken, Item::Weight}, {"sk1", &V::yellowcube_taken, Item::YellowCube}}},
     .armExtras = armShelfRows,
 };
 
@@ -32,7 +28,7 @@ const DialLockMember kWordLock{
     .clue = {&V::col_seen, &V::col_seen1, &V::col_seen2, &V::col_seen3, &V::col_seen4},
     .marker = {&V::col_seen},
     .opened = &V::word_used,
-    .rewards = {.items = {{"sk", &V::key_taken2, 24}}},
+    .rewards = {.items = {{"sk", &V::key_taken2, Item::SecondKey}}},
     .onOpen = removeWordClues,
 };
 
@@ -42,8 +38,7 @@ const DialLockMember kMapLock{
     .opened = &V::map_used,
     .frames = {.lockOff = 11, .rest = 12},
     .cover = false,
-    .rewards = {.stacks = {{"pt", &V::lion_taken4, 5, &V::IconCount1, &Inventory::icon_text1},
-                           {"pt1", &V::bulb_taken2, 12, &V::IconCount2, &Inventory::icon_text2}}},
+    .rewards = {.stacks = {{"pt", &V::lion_taken4, Item::LionFigure}, {"pt1", &V::bulb_taken2, Item::Bulb}}},
 };
 
 const DialLockMember kThreeDigitLock{
@@ -51,7 +46,7 @@ const DialLockMember kThreeDigitLock{
     .clue = {&V::num_352_seen},
     .opened = &V::num_352_used,
     .frames = {.lockOff = 13, .rest = 14},
-    .rewards = {.items = {{"sk", &V::key_taken1, 10}}},
+    .rewards = {.items = {{"sk", &V::key_taken1, Item::FirstKey}}},
 };
 
 const DialLockMember kFourDigitLock{
@@ -59,7 +54,7 @@ const DialLockMember kFourDigitLock{
     .clue = {&V::num_seen},
     .opened = &V::num_used,
     .frames = {.closed = 14, .dials = 15, .openFrom = 16, .lockOn = 16, .lockOff = 25, .rest = 26},
-    .rewards = {.items = {{"sk", &V::red_taken, 15}, {"sk1", &V::blue_taken, 16}}},
+    .rewards = {.items = {{"sk", &V::red_taken, Item::Red}, {"sk1", &V::blue_taken, Item::Blue}}},
 };
 
 const DialLockMember kCupsLock{

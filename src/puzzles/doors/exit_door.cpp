@@ -1,59 +1,69 @@
-#include "puzzles/doors/exit_door.h"
+// The exit door, hotspot m2 of "f5": the first key opens it, and the opening
+// hands over to the level-complete sequence.
 
-#include "shell/ads.h"
-#include "shell/patterns.h"
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
 #include "world/holder.h"
 
 namespace game {
 namespace {
 
+constexpr int kCloseUpFrame = 2;
 constexpr int kOpeningFrame = 3;
+constexpr int kSequenceFrame = 85;
 constexpr int kUnlockFrame = 110;
 constexpr int kEndFrame = 111;
 
+class ExitDoor final : public PuzzleClip {
+public:
+    explicit ExitDoor(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { inRoom(); });
+        onFrame(kCloseUpFrame, [this] { closeUp(); });
+        onFrame(kOpeningFrame, [this] { startOpening(); });
+        onFrame(kSequenceFrame, [this] { startLevelComplete(); });
+        onFrame(kUnlockFrame, [this] { game().unlockInput(); });
+        onFrame(kEndFrame, [this] { endGame(); });
+    }
+
+private:
+    // A key used before the game was left opens the door again on sight.
+    void inRoom() {
+        stop();
+        if (flags().key_hitted1) gotoAndPlay(kOpeningFrame);
+    }
+
+    void closeUp() {
+        stop();
+        if (flags().key_hitted1) {
+            gotoAndStop("s1");
+            return;
+        }
+        useItem("w1", Item::FirstKey, {&MyVar::key_hitted1}, [this] { gotoAndPlay(kOpeningFrame); });
+    }
+
+    // No way back once the door moves: input stays locked until the score.
+    void startOpening() {
+        game().lockInput();
+        if (rt::Clip* back = roomBackButton(*this)) back->visible = false;
+    }
+
+    void startLevelComplete() {
+        stop();
+        rt::Clip* sequence = game().screen("nMc");
+        if (!sequence) return;
+        sequence->gotoAndStop(2);
+        if (rt::Clip* animation = sequence->child("ins")) animation->gotoAndPlay(2);
+    }
+
+    void endGame() {
+        stop();
+        game().stopPlay();
+        game().goTo("finalpages");
+    }
+};
+
 }  // namespace
 
-ExitDoor::ExitDoor(const rt::ClipInit& init) : Clip(init) {
-    // A key used before the game was left opens the door again on sight.
-    frameAction(1, [this] {
-        stop();
-        if (vars(*this).key_hitted1) gotoAndPlay(kOpeningFrame);
-    });
-    frameAction(2, [this] { closeUp(); });
-    frameAction(kOpeningFrame, [this] { startOpening(); });
-    frameAction(kSequenceFrame, [this] { startLevelComplete(); });
-    frameAction(kUnlockFrame, [this] { unlockInput(*this); });
-    frameAction(kEndFrame, [this] { endGame(); });
-}
-
-void ExitDoor::closeUp() {
-    stop();
-    if (vars(*this).key_hitted1) {
-        gotoAndStop("s1");
-        return;
-    }
-    useSpot(*this, "w1", kFirstKey, {&MyVar::key_hitted1}, [this] { gotoAndPlay(kOpeningFrame); });
-}
-
-// No way back once the door moves: input stays locked until the score.
-void ExitDoor::startOpening() {
-    lockInput(*this);
-    if (rt::Clip* back = roomBackButton(*this)) back->visible = false;
-}
-
-void ExitDoor::startLevelComplete() {
-    stop();
-    rt::Clip* sequence = root(*this).child("nMc");
-    if (!sequence) return;
-    sequence->gotoAndStop(2);
-    if (rt::Clip* animation = sequence->child("ins")) animation->gotoAndPlay(2);
-}
-
-void ExitDoor::endGame() {
-    stop();
-    Ads& game = root(*this);
-    game.inventory.allremovedfuns();
-    game.gotoAndStop("finalpages");
-}
+void registerExitDoor(PuzzleRegistry& puzzles) { puzzles.bind<ExitDoor>("Symbol216_1094"); }
 
 }  // namespace game

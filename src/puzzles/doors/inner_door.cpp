@@ -1,80 +1,77 @@
-#include "puzzles/doors/inner_door.h"
+// The inner door beside the lamp door in close-up m1 of "f1": zoom in on its
+// lock, use the second key, and the doorway leads to "f5".
 
 #include "puzzles/common/passage.h"
-#include "shell/ads.h"
-#include "shell/patterns.h"
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
 #include "world/holder.h"
 
 namespace game {
 namespace {
 
-constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 constexpr int kLockFrame = 2;
 constexpr int kOpeningFrame = 3;
 constexpr int kUnlockFrame = 26;
 constexpr int kOpenedFrame = 27;
 constexpr int kDoorwayFrame = 28;
 
+class InnerDoor final : public PuzzleClip {
+public:
+    explicit InnerDoor(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { atDoor(); });
+        onFrame(kLockFrame, [this] { atLock(); });
+        lockSpan({.lockAt = kOpeningFrame, .unlockAt = kUnlockFrame});
+        onFrame(kOpenedFrame, [this] { atDoorway(false); });
+        onFrame(kDoorwayFrame, [this] { atDoorway(true); });
+    }
+
+private:
+    void atDoor() {
+        stop();
+        showNeighbour(true);
+        showBackButton(true);
+        if (flags().key_hitted2) {
+            gotoAndStop("s1");
+            return;
+        }
+        clickOnce("w1", [this] {
+            showNeighbour(false);
+            gotoAndStop(kLockFrame);
+        }, "zoomFun");
+    }
+
+    // Zoomed on the lock: only `dd` leads back.
+    void atLock() {
+        stop();
+        showBackButton(false);
+        clickOnce("dd", [this] { gotoAndStop(1); }, "backFun");
+        if (flags().key_hitted2) {
+            gotoAndStop("s1");
+            return;
+        }
+        useItem("w1", Item::SecondKey, {&MyVar::key_hitted2}, [this] { play(); });
+    }
+
+    void atDoorway(bool showControls) {
+        stop();
+        if (showControls) {
+            showBackButton(true);
+            showNeighbour(true);
+        }
+        if (rt::Clip* doorway = child("r2")) armPassage(*doorway, "f5");
+    }
+
+    void showNeighbour(bool shown) {
+        if (rt::Clip* neighbour = parent() ? parent()->child("d1") : nullptr) neighbour->visible = shown;
+    }
+
+    void showBackButton(bool shown) {
+        if (rt::Clip* back = roomBackButton(*this)) back->visible = shown;
+    }
+};
+
 }  // namespace
 
-InnerDoor::InnerDoor(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] { atDoor(); });
-    frameAction(kLockFrame, [this] { atLock(); });
-    frameAction(kOpeningFrame, [this] { lockInput(*this); });
-    frameAction(kUnlockFrame, [this] { unlockInput(*this); });
-    frameAction(kOpenedFrame, [this] { atDoorway(false); });
-    frameAction(kDoorwayFrame, [this] { atDoorway(true); });
-}
-
-void InnerDoor::atDoor() {
-    stop();
-    showNeighbour(true);
-    showBackButton(true);
-    if (vars(*this).key_hitted2) {
-        gotoAndStop("s1");
-        return;
-    }
-    rt::Clip* door = child("w1");
-    if (!door) return;
-    door->arm(kClick, "zoomFun", [this, door](const rt::PointerInfo&) {
-        door->disarm(kClick, "zoomFun");
-        showNeighbour(false);
-        gotoAndStop(kLockFrame);
-    });
-}
-
-// Zoomed on the lock: only `dd` leads back.
-void InnerDoor::atLock() {
-    stop();
-    showBackButton(false);
-    if (rt::Clip* back = child("dd")) {
-        back->arm(kClick, "backFun", [this, back](const rt::PointerInfo&) {
-            back->disarm(kClick, "backFun");
-            gotoAndStop(1);
-        });
-    }
-    if (vars(*this).key_hitted2) {
-        gotoAndStop("s1");
-        return;
-    }
-    useSpot(*this, "w1", kSecondKey, {&MyVar::key_hitted2}, [this] { play(); });
-}
-
-void InnerDoor::atDoorway(bool showControls) {
-    stop();
-    if (showControls) {
-        showBackButton(true);
-        showNeighbour(true);
-    }
-    if (rt::Clip* doorway = child("r2")) armPassage(*doorway, "f5");
-}
-
-void InnerDoor::showNeighbour(bool shown) {
-    if (rt::Clip* neighbour = parent() ? parent()->child("d1") : nullptr) neighbour->visible = shown;
-}
-
-void InnerDoor::showBackButton(bool shown) {
-    if (rt::Clip* back = roomBackButton(*this)) back->visible = shown;
-}
+void registerInnerDoor(PuzzleRegistry& puzzles) { puzzles.bind<InnerDoor>("Symbol35_554"); }
 
 }  // namespace game

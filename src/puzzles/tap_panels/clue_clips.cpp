@@ -28,10 +28,7 @@ MazeClue::MazeClue(const rt::ClipInit& init) : Clip(init) {
 OrderClue::OrderClue(const rt::ClipInit& init) : Clip(init) {
     frameAction(1, [this] {
         restoreOrArm(*this, {{&V::paper_clicked1, FrameRef::last()}}, [this] {
-            rt::Clip* fold = child("w1");
-            if (!fold) return;
-            fold->arm(rt::PointerEvent::Click, "w1_clk", [this, fold](const rt::PointerInfo&) {
-                fold->disarm(rt::PointerEvent::Click, "w1_clk");
+            clickOnce(*this, "w1", "w1_clk", [this] {
                 vars(*this).paper_clicked1 = true;
                 gotoAndStop(2);
             });

@@ -1,23 +1,18 @@
 #include "puzzles/tap_panels/order_panel.h"
 
 #include "shell/ads.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
 
 using V = MyVar;
 
-const Rewards kOrderRewards{.items = {{"sk", &V::greencube_taken, 31}, {"sk1", &V::bluewheel_taken, 32}}};
-constexpr int kStoneItem = 1;
+const Rewards kOrderRewards{.items = {{"sk", &V::greencube_taken, Item::GreenCube}, {"sk1", &V::bluewheel_taken, Item::BlueWheel}}};
 
 // A click on `spot` detaches itself and shows `label` of `panel`.
-void armOnce(rt::Clip& panel, const char* spotName, const char* handler, const char* label) {
-    rt::Clip* spot = panel.child(spotName);
-    if (!spot) return;
-    spot->arm(rt::PointerEvent::Click, handler, [&panel, spot, handler, label](const rt::PointerInfo&) {
-        spot->disarm(rt::PointerEvent::Click, handler);
-        panel.gotoAndStop(label);
-    });
+void showOnClick(rt::Clip& panel, const char* spotName, const char* handler, const char* label) {
+    clickOnce(panel, spotName, handler, [&panel, label] { panel.gotoAndStop(label); });
 }
 
 }  // namespace
@@ -43,13 +38,13 @@ OrderPanel::OrderPanel(const rt::ClipInit& init) : Clip(init), sequence_(*this, 
 
 void OrderPanel::showSocket() {
     if (restoreFromFlags(*this, {{&V::order_used, "s4"}, {&V::stone_hitted, "s1"}})) return;
-    useSpot(*this, "w1", kStoneItem, {&V::stone_hitted});
+    useSpot(*this, "w1", Item::Stone, {&V::stone_hitted});
 }
 
 void OrderPanel::showClosedPanel() {
     stop();
     showHolderBack(true);
-    armOnce(*this, "w2", "w2_clk", "s2");
+    showOnClick(*this, "w2", "w2_clk", "s2");
 }
 
 void OrderPanel::showPanel() {
@@ -61,11 +56,11 @@ void OrderPanel::showPanel() {
     }
     sequence_.armButtons();
     showHolderBack(false);
-    armOnce(*this, "dd", "dd_clk", "s1");
+    showOnClick(*this, "dd", "dd_clk", "s1");
 }
 
 void OrderPanel::solved() {
-    root(*this).inventory.paper_used_fun1();
+    GameContext::of(*this).spend(Item::Paper);
     gotoAndPlay("s3");
 }
 

@@ -4,7 +4,7 @@
 // While the panel is open it has its own back spot dd instead of the nested
 // room view's dd_btn.
 
-#include "puzzles/dial_locks/pick_ups.h"
+#include "shell/patterns.h"
 #include "puzzles/tap_panels/tap_sequence.h"
 
 namespace game {

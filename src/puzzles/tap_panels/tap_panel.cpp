@@ -11,13 +11,13 @@ using V = MyVar;
 const TapPanelMember kThornPanel{
     .sequence = {9, "m1m4m5m2m3m6m9m8m7", &V::thorn_seen, &V::thorn_used},
     .cover = true,
-    .rewards = {.items = {{"sk", &V::green_taken, 17}, {"sk1", &V::violet_taken, 18}}},
+    .rewards = {.items = {{"sk", &V::green_taken, Item::Green}, {"sk1", &V::violet_taken, Item::Violet}}},
 };
 
 const TapPanelMember kMazePanel{
     .sequence = {4, "m1m3m4m3m1m2m1m3m1", &V::maze_seen, &V::maze_used},
     .cover = false,
-    .rewards = {.items = {{"sk", &V::purple_taken, 14}}},
+    .rewards = {.items = {{"sk", &V::purple_taken, Item::Purple}}},
 };
 
 TapPanel::TapPanel(const rt::ClipInit& init, const TapPanelMember& member)
@@ -37,11 +37,7 @@ void TapPanel::showClosed() {
         return;
     }
     if (!member_.cover) return;
-    if (rt::Clip* cover = child("w1"))
-        cover->arm(rt::PointerEvent::Click, "w1_clk", [this, cover](const rt::PointerInfo&) {
-            cover->disarm(rt::PointerEvent::Click, "w1_clk");
-            gotoAndStop(kPanelFrame);
-        });
+    clickOnce(*this, "w1", "w1_clk", [this] { gotoAndStop(kPanelFrame); });
 }
 
 void TapPanel::showPanel() {

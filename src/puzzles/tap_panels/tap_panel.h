@@ -2,7 +2,7 @@
 // A panel of one tap sequence on three frames: 1 closed (or its look in a
 // nested room view), 2 the panel, 3 the reward.
 
-#include "puzzles/dial_locks/pick_ups.h"
+#include "shell/patterns.h"
 #include "puzzles/tap_panels/tap_sequence.h"
 
 namespace game {

@@ -1,0 +1,28 @@
+// Every puzzle of the house, one line each: PUZZLE(Name) calls the
+// `registerName(PuzzleRegistry&)` that the puzzle's own .cpp defines.
+
+#include "puzzles/registry.h"
+#include "shell/class_binding.h"
+
+#define SIXROOMS_PUZZLES(PUZZLE) \
+    PUZZLE(BookClues)            \
+    PUZZLE(DialLocks)            \
+    PUZZLE(ExitDoor)             \
+    PUZZLE(InnerDoor)            \
+    PUZZLE(TapPanels)            \
+    /* end of the list */
+
+namespace game {
+
+#define SIXROOMS_DECLARE_PUZZLE(name) void register##name(PuzzleRegistry& puzzles);
+SIXROOMS_PUZZLES(SIXROOMS_DECLARE_PUZZLE)
+#undef SIXROOMS_DECLARE_PUZZLE
+
+void registerPuzzleClasses(rt::ClassRegistry& classes) {
+    PuzzleRegistry puzzles(classes);
+#define SIXROOMS_REGISTER_PUZZLE(name) register##name(puzzles);
+    SIXROOMS_PUZZLES(SIXROOMS_REGISTER_PUZZLE)
+#undef SIXROOMS_REGISTER_PUZZLE
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// What a clip may do to the game: progress flags and game fields, taking
+// and spending items, the input lock, going to a room or screen, sounds.
+// Clips reach the game through this, not through the game root itself.
+
+#include <string>
+#include <string_view>
+
+#include "inventory/item.h"
+#include "shell/game_fields.h"
+#include "state/my_var.h"
+
+namespace rt {
+class Clip;
+}
+
+namespace game {
+
+class Ads;
+
+class GameContext {
+public:
+    explicit GameContext(Ads& root) : root_(root) {}
+    // The game of the stage `clip` lives on.
+    static GameContext of(const rt::Clip& clip);
+
+    // The progress flags and counts (saved with the game).
+    MyVar& flags() const;
+    // The game fields of the root (the held list, the clock, the mute choices, ...).
+    GameFields& fields() const;
+
+    // Items in the bar.
+    bool isSelected(Item item) const;
+    // The item flies from the pointer into the bar.
+    void pickUp(Item item) const;
+    // One more unit of a stackable item already held: nothing flies.
+    void pickUpAnother(Item item) const;
+    // The selected item leaves the bar.
+    void spendSelected() const;
+    // `item` leaves the bar, selected or not.
+    void spend(Item item) const;
+    // The bar's count text under a stackable item.
+    void showCount(Item item) const;
+    // End of the game: the clock, the arrows and the items stop answering.
+    void stopPlay() const;
+
+    // The input lock: the whole game takes no pointer input while it is on.
+    void lockInput() const;
+    void unlockInput() const;
+
+    // The root shows the frame labelled `label` (a room "f1".."f6", "finalpages").
+    void goTo(const std::string& label) const;
+    // A screen clip of the root by instance name ("nMc"); null when absent.
+    rt::Clip* screen(std::string_view name) const;
+
+    // One sound effect, unless the player switched effects off.
+    void playSound(const std::string& name) const;
+
+private:
+    Ads& root_;
+};
+
+}  // namespace game
