@@ -1,5 +1,7 @@
 #include "driver/commands.h"
 
+#include "driver/script_error.h"
+
 namespace driver {
 
 namespace {
@@ -10,6 +12,7 @@ CommandTable allCommands() {
     addDeviceCommands(table);
     addSetUpCommands(table);
     addInspectionCommands(table);
+    addScriptCommands(table);
     return table;
 }
 
@@ -19,6 +22,14 @@ const Command* findCommand(const std::string& word) {
     static const CommandTable table = allCommands();
     auto found = table.find(word);
     return found == table.end() ? nullptr : &found->second;
+}
+
+void runCommand(ScriptContext& context, std::vector<Token> tokens) {
+    ScriptArgs args(std::move(tokens), context.variables);
+    const std::string word = args.word("a command");
+    const Command* command = findCommand(word);
+    if (!command) throw ScriptError("unknown command " + word);
+    (*command)(context, args);
 }
 
 }  // namespace driver

@@ -34,8 +34,12 @@ void addTimeAndPointerCommands(CommandTable& table);
 void addDeviceCommands(CommandTable& table);
 void addSetUpCommands(CommandTable& table);
 void addInspectionCommands(CommandTable& table);
+void addScriptCommands(CommandTable& table);
 
 // Every command; null for an unknown word.
 const Command* findCommand(const std::string& word);
+
+// Runs one command line, given as its tokens.
+void runCommand(ScriptContext& context, std::vector<Token> tokens);
 
 }  // namespace driver

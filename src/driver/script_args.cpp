@@ -1,5 +1,6 @@
 #include "driver/script_args.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -141,6 +142,12 @@ long long ScriptArgs::count(const std::string& what) {
 
 void ScriptArgs::finish() const {
     if (!atEnd()) throw ScriptError("unexpected " + tokens_[at_].raw + " at the end of the line");
+}
+
+std::vector<Token> ScriptArgs::rest() {
+    std::vector<Token> left(tokens_.begin() + static_cast<std::ptrdiff_t>(std::min(at_, tokens_.size())), tokens_.end());
+    at_ = tokens_.size();
+    return left;
 }
 
 }  // namespace driver

@@ -35,6 +35,8 @@ public:
     long long count(const std::string& what);
     // Throws when words are left over.
     void finish() const;
+    // Every token left, as a line of its own (a command inside a command).
+    std::vector<Token> rest();
 
 private:
     const Token& next(const std::string& what);

@@ -8,18 +8,6 @@
 
 namespace driver {
 
-namespace {
-
-void runLine(ScriptContext& context, const std::string& line) {
-    ScriptArgs args(tokenize(line), context.variables);
-    const std::string word = args.word("a command");
-    const Command* command = findCommand(word);
-    if (!command) throw ScriptError("unknown command " + word);
-    (*command)(context, args);
-}
-
-}  // namespace
-
 int runScript(HeadlessGame& game, std::istream& script, std::ostream& out) {
     Variables variables;
     Tally tally;
@@ -29,7 +17,7 @@ int runScript(HeadlessGame& game, std::istream& script, std::ostream& out) {
         ++context.line;
         if (isIgnoredLine(line)) continue;
         try {
-            runLine(context, line);
+            runCommand(context, tokenize(line));
         } catch (const ScriptError& e) {
             out << "ERROR " << context.line << ": " << e.what() << '\n';
             return 2;

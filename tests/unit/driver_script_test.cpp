@@ -100,6 +100,12 @@ const BadLine kBadLines[] = {
     {"give 0", "cannot give item 0"},
     {"clear everything", "expected a log"},
     {"print \"open", "text without its closing quote"},
+    {"repeat", "missing a repeat count"},
+    {"repeat 2", "missing a command to repeat"},
+    {"repeat 2 jump 3", "unknown command jump"},
+    {"repeat 0 jump", "unknown command jump"},
+    {"repeat 2 ticks", "missing"},
+    {"new-game now", "unexpected now at the end of the line"},
 };
 
 TEST(DriverScript, BadLinesAreScriptErrors) {
@@ -124,6 +130,28 @@ TEST(DriverScript, LetRemembersAValueForLaterLines) {
         "expect frame spinner == $start\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "FAIL 6: frame spinner is 4, expected == 1\n2 passed, 1 failed\n");
+}
+
+TEST(DriverScript, RepeatRunsItsCommandThatManyTimes) {
+    DriverFixture f;
+    ScriptResult result = f.run(
+        "repeat 3 ticks 2\n"
+        "repeat 0 ticks 5\n"
+        "repeat 2 repeat 2 ticks 1\n"
+        "repeat 2 expect frame spinner == 1\n");
+    EXPECT_EQ(f.game.stage().ticks(), 10u);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output,
+              "FAIL 4: frame spinner is 5, expected == 1\n"
+              "FAIL 4: frame spinner is 5, expected == 1\n"
+              "0 passed, 2 failed\n");
+}
+
+TEST(DriverScript, NewGameWantsAFreshLaunch) {
+    DriverFixture f;
+    ScriptResult result = f.run("wait 10\nnew-game\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "ERROR 2: new-game starts from a fresh launch (virtual time 0); use relaunch first\n");
 }
 
 // ---- time ----
