@@ -1,11 +1,11 @@
 #include "puzzles/common/passage.h"
 
 #include "shell/ads.h"
+#include "shell/patterns.h"
 
 namespace game {
 namespace {
 
-constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 constexpr const char* kPassHandler = "passFun";
 
 }  // namespace
@@ -18,10 +18,7 @@ void goThroughPassage(const rt::Clip& from, const std::string& room) {
 
 void armPassage(rt::Clip& doorway, const std::string& room) {
     rt::Clip* door = &doorway;
-    door->arm(kClick, kPassHandler, [door, room](const rt::PointerInfo&) {
-        door->disarm(kClick, kPassHandler);
-        goThroughPassage(*door, room);
-    });
+    armOnce(doorway, kPassHandler, [door, room] { goThroughPassage(*door, room); });
 }
 
 }  // namespace game

@@ -18,15 +18,6 @@ void setRoomBackShown(const rt::Clip& clip, bool shown) {
     if (rt::Clip* back = roomBackButton(clip)) back->visible = shown;
 }
 
-// Arms `spot` once: the first click detaches the handler, then runs `go`.
-void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> go) {
-    rt::Clip* self = &spot;
-    spot.arm(rt::PointerEvent::Click, handler, [self, handler, go = std::move(go)](const rt::PointerInfo&) {
-        self->disarm(rt::PointerEvent::Click, handler);
-        go();
-    });
-}
-
 std::string handlerOf(std::string_view spotName) { return std::string(spotName) + "_clk"; }
 
 }  // namespace
