@@ -33,7 +33,7 @@ rt::Shape cellShape(int i, float x, float y) {
         case 2: s.kind = rt::ShapeKind::Ellipse; break;
         case 3:
             s.kind = rt::ShapeKind::Rect;
-            s.gradient = rt::LinearGradient{{x, y}, {x + 48, y + 42}, colourOf(i), colourOf(i + 3)};
+            s.gradient = rt::Gradient{{x, y}, {x + 48, y + 42}, colourOf(i), colourOf(i + 3), {}};
             break;
         case 4:
             s.kind = rt::ShapeKind::Polygon;
@@ -73,7 +73,7 @@ struct Screen {
         rt::Shape background;
         background.frames = {1, 1};
         background.w = rt::kStageWidth, background.h = rt::kStageHeight;
-        background.gradient = rt::LinearGradient{{0, 0}, {0, rt::kStageHeight}, {20, 20, 40, 255}, {60, 40, 70, 255}};
+        background.gradient = rt::Gradient{{0, 0}, {0, rt::kStageHeight}, {20, 20, 40, 255}, {60, 40, 70, 255}, {}};
         root.shapes.push_back(background);
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)

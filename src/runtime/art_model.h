@@ -32,12 +32,32 @@ struct FrameSpan {
     bool contains(int frame) const { return frame >= first && frame <= last; }
 };
 
-struct LinearGradient {
+// A colour between the two ends of a gradient, `at` 0..1 along it.
+struct GradientStop {
+    float at = 0;
+    Color color;
+};
+
+// Linear: colours along the line from `from` to `to`. Radial: colours
+// outwards from the centre `from` to the circle through `to`.
+struct Gradient {
     Point from;   // local coordinates of the first colour
-    Point to;     // local coordinates of the second colour
+    Point to;     // local coordinates of the last colour
     Color start;
     Color end;
+    std::vector<GradientStop> between;  // in increasing `at`
+    bool radial = false;
 };
+
+// A blurred, darker copy of a shape's outline drawn below it, offset.
+struct DropShadow {
+    float dx = 0, dy = 0;
+    float blur = 0;  // width of the soft edge, local units
+    Color color;
+};
+
+// A texture laid over a shape's fill, inside its outline.
+enum class Material { None, Wood, WoodDown, Metal, Glass, Plaster };
 
 enum class ShapeKind { Rect, RoundRect, Ellipse, Polygon, Line, Text };
 enum class TextAlign { Left, Center, Right };
@@ -50,7 +70,9 @@ struct Shape {
     float radius = 0;              // RoundRect corner radius
     std::vector<Point> points;     // Polygon (closed), Line (open polyline)
     std::optional<Color> fill;
-    std::optional<LinearGradient> gradient;  // replaces fill when present
+    std::optional<Gradient> gradient;  // replaces fill when present
+    std::optional<DropShadow> shadow;
+    Material material = Material::None;
     std::optional<Color> stroke;
     float strokeWidth = 1;
     float alpha = 1;               // multiplies the colours' own alpha

@@ -19,14 +19,75 @@ void readBox(const ArtValue& value, float& x, float& y, float& w, float& h) {
     x = box[0], y = box[1], w = box[2], h = box[3];
 }
 
-LinearGradient readGradient(const ArtValue& value) {
-    value.allowKeys({"from", "to", "colors"});
-    std::vector<float> from = value.require("from").numbers(2);
-    std::vector<float> to = value.require("to").numbers(2);
+// Where each colour of a gradient lies, 0..1 along it: as given in "stops",
+// else evenly spaced.
+std::vector<float> stopPlaces(const ArtValue& value, std::size_t count) {
+    std::vector<float> places;
+    if (auto stops = value.find("stops")) {
+        places = stops->numbers(count);
+        for (std::size_t i = 0; i < count; ++i)
+            if (places[i] < 0 || places[i] > 1 || (i > 0 && places[i] < places[i - 1]))
+                stops->fail("stops rise from 0 to 1, one for each colour");
+        return places;
+    }
+    for (std::size_t i = 0; i < count; ++i) places.push_back(static_cast<float>(i) / static_cast<float>(count - 1));
+    return places;
+}
+
+// Colours before the first stop are the first colour, after the last the
+// last: the ends are moved to 0 and 1 by repeating them.
+void readStops(const ArtValue& value, Gradient& g) {
     ArtValue colors = value.require("colors");
-    std::vector<ArtValue> stops = colors.elements();
-    if (stops.size() != 2) colors.fail("a gradient takes exactly two colours");
-    return {{from[0], from[1]}, {to[0], to[1]}, stops[0].color(), stops[1].color()};
+    std::vector<ArtValue> given = colors.elements();
+    if (given.size() < 2) colors.fail("a gradient takes two colours or more");
+    std::vector<float> places = stopPlaces(value, given.size());
+    g.start = given.front().color();
+    g.end = given.back().color();
+    if (places.front() > 0) g.between.push_back({places.front(), g.start});
+    for (std::size_t i = 1; i + 1 < given.size(); ++i) g.between.push_back({places[i], given[i].color()});
+    if (places.back() < 1) g.between.push_back({places.back(), g.end});
+}
+
+Gradient readGradient(const ArtValue& value) {
+    Gradient g;
+    if (value.has("center")) {
+        value.allowKeys({"center", "radius", "colors", "stops"});
+        std::vector<float> centre = value.require("center").numbers(2);
+        float radius = value.require("radius").numberWithin(0.001f, 1e9f);
+        g.radial = true;
+        g.from = {centre[0], centre[1]};
+        g.to = {centre[0] + radius, centre[1]};
+    } else {
+        value.allowKeys({"from", "to", "colors", "stops"});
+        std::vector<float> from = value.require("from").numbers(2);
+        std::vector<float> to = value.require("to").numbers(2);
+        g.from = {from[0], from[1]};
+        g.to = {to[0], to[1]};
+    }
+    readStops(value, g);
+    return g;
+}
+
+DropShadow readShadow(const ArtValue& value) {
+    value.allowKeys({"offset", "blur", "color"});
+    DropShadow shadow{4, 6, 8, {0, 0, 0, 80}};
+    if (auto offset = value.find("offset")) {
+        std::vector<float> d = offset->numbers(2);
+        shadow.dx = d[0], shadow.dy = d[1];
+    }
+    if (auto blur = value.find("blur")) shadow.blur = blur->numberWithin(0, 200);
+    if (auto color = value.find("color")) shadow.color = color->color();
+    return shadow;
+}
+
+Material readMaterial(const ArtValue& value) {
+    const std::string& name = value.text();
+    if (name == "wood") return Material::Wood;
+    if (name == "wood-down") return Material::WoodDown;
+    if (name == "metal") return Material::Metal;
+    if (name == "glass") return Material::Glass;
+    if (name == "plaster") return Material::Plaster;
+    value.fail("unknown material \"" + name + "\" (use wood, wood-down, metal, glass or plaster)");
 }
 
 struct KindKey {
@@ -42,7 +103,7 @@ constexpr std::array<KindKey, 6> kKindKeys{{{"rect", ShapeKind::Rect},
 
 const KindKey& shapeKindOf(const ArtValue& value) {
     value.allowKeys({"rect", "roundrect", "ellipse", "polygon", "line", "text", "at", "size", "bold", "align",
-                     "fill", "stroke", "width", "gradient", "frames", "alpha"});
+                     "fill", "stroke", "width", "gradient", "frames", "alpha", "shadow", "material"});
     const KindKey* found = nullptr;
     for (const KindKey& candidate : kKindKeys) {
         if (!value.has(candidate.key)) continue;
@@ -143,6 +204,10 @@ Shape readShape(const ArtValue& value, int frameCount) {
     if (auto width = value.find("width")) shape.strokeWidth = width->number();
     if (auto gradient = value.find("gradient")) shape.gradient = readGradient(*gradient);
     if (auto alpha = value.find("alpha")) shape.alpha = alpha->numberWithin(0, 1);
+    if (auto shadow = value.find("shadow")) shape.shadow = readShadow(*shadow);
+    if (auto material = value.find("material")) shape.material = readMaterial(*material);
+    if (shape.kind == ShapeKind::Text && (shape.shadow || shape.material != Material::None))
+        value.fail("text shapes take neither shadow nor material");
     return shape;
 }
 

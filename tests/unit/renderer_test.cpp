@@ -145,7 +145,7 @@ TEST_F(RenderTest, HiddenClipsAndTheirChildrenAreNotDrawn) {
 TEST_F(RenderTest, LinearGradientRunsFromItsFirstColourToItsSecond) {
     rt::Shape band = rect(0, 0, 400, 100, kBlack);
     band.fill.reset();
-    band.gradient = rt::LinearGradient{{100, 0}, {300, 0}, kRed, kBlue};
+    band.gradient = rt::Gradient{{100, 0}, {300, 0}, kRed, kBlue, {}};
     symbol("Band", {band});
     rootSymbol.placements.push_back(placed("level", "Band", 1, at(100, 100)));
     // Turned a quarter, the band runs down from y 150 over x 600..700.
@@ -345,4 +345,76 @@ TEST(FontFiles, MissingFontsAreNamed) {
     EXPECT_FALSE(desktop::findFontFiles({std::filesystem::temp_directory_path() / "no-fonts-here"}, error));
     EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
     EXPECT_NE(error.find("DejaVuSans-Bold.ttf"), std::string::npos) << error;
+}
+
+TEST_F(RenderTest, GradientWithColoursBetweenPassesThroughEach) {
+    rt::Shape band = rect(100, 100, 400, 100, kBlack);
+    band.fill.reset();
+    // red at 0, green at a quarter, blue from three quarters on
+    band.gradient = rt::Gradient{{100, 0}, {500, 0}, kRed, kBlue, {{0.25f, kGreen}, {0.75f, kBlue}}};
+    rootSymbol.shapes.push_back(band);
+    draw();
+    expectProbes(*canvas, {{"start", 101, 150, kRed},
+                           {"between red and green", 150, 150, {128, 80, 0, 255}},
+                           {"the green stop", 200, 150, kGreen},
+                           {"between green and blue", 300, 150, {0, 80, 128, 255}},
+                           {"past the last stop", 450, 150, kBlue}},
+                 8);
+}
+
+TEST_F(RenderTest, RadialGradientRunsOutFromItsCentre) {
+    rt::Shape disc = filled(rt::ShapeKind::Rect, 100, 100, 400, 400, kBlack);
+    disc.fill.reset();
+    disc.gradient = rt::Gradient{{300, 300}, {500, 300}, kRed, kBlue, {}, true};
+    rootSymbol.shapes.push_back(disc);
+    draw();
+    expectProbes(*canvas, {{"centre", 300, 300, kRed},
+                           {"half way right", 400, 300, {128, 0, 128, 255}},
+                           {"half way up", 300, 200, {128, 0, 128, 255}},
+                           {"corner, beyond the radius", 110, 110, kBlue}},
+                 10);
+}
+
+TEST_F(RenderTest, DropShadowFallsSoftlyBelowAndRightOfItsShape) {
+    rt::Shape box = rect(100, 100, 100, 100, kRed);
+    box.shadow = rt::DropShadow{10, 10, 8, {0, 0, 0, 128}};
+    rootSymbol.shapes.push_back(box);
+    rt::Shape plain = rect(400, 100, 100, 100, kRed);
+    plain.kind = rt::ShapeKind::RoundRect, plain.radius = 10;
+    plain.shadow = rt::DropShadow{10, 10, 8, {0, 0, 0, 128}};
+    rootSymbol.shapes.push_back(plain);
+    draw();
+    rt::Color half{127, 127, 127, 255};
+    expectProbes(*canvas, {{"the shape covers its shadow", 150, 150, kRed},
+                           {"shadow right of it", 205, 150, half},
+                           {"shadow below it", 150, 205, half},
+                           {"no shadow above-left", 95, 95, kWhite},
+                           {"round shape's shadow", 505, 150, half},
+                           {"past the blur", 225, 150, kWhite}},
+                 6);
+    // Within the blur the shadow fades out.
+    int inBlur = static_cast<int>(canvas->pixel(214, 150).r);
+    EXPECT_GT(inBlur, 140);
+    EXPECT_LT(inBlur, 245);
+}
+
+TEST_F(RenderTest, MaterialsMarkOnlyInsideTheirShape) {
+    rt::Shape plank = rect(100, 100, 300, 60, {200, 150, 100, 255});
+    plank.material = rt::Material::Wood;
+    rt::Shape bar = rect(500, 100, 60, 300, {120, 120, 130, 255});
+    bar.material = rt::Material::Metal;
+    bar.kind = rt::ShapeKind::Polygon;
+    bar.points = {{500, 100}, {560, 100}, {560, 400}, {500, 400}};
+    rootSymbol.shapes.push_back(plank);
+    rootSymbol.shapes.push_back(bar);
+    draw();
+    int darker = 0;
+    for (int y = 101; y < 159; ++y)
+        if (canvas->pixel(250, y).r < 195) ++darker;
+    EXPECT_GT(darker, 4) << "grain lines cross the plank";
+    EXPECT_NEAR_COLOR(canvas->pixel(250, 170), kWhite, 3);
+    EXPECT_NEAR_COLOR(canvas->pixel(250, 95), kWhite, 3);
+    // The metal's streak is brighter than its shaded far side.
+    EXPECT_GT(canvas->pixel(518, 250).r, canvas->pixel(555, 250).r + 40);
+    EXPECT_NEAR_COLOR(canvas->pixel(570, 250), kWhite, 3);
 }

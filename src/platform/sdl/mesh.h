@@ -1,6 +1,7 @@
 #pragma once
 // A shape of the art turned into triangles in its clip's own coordinates,
-// with the outlines the renderer feathers and strokes on screen.
+// with the outlines the renderer feathers and strokes on screen, and what a
+// shape's shadow and material add below and above its fill.
 
 #include <optional>
 #include <vector>
@@ -24,11 +25,26 @@ struct StrokePath {
     rt::Color color;
 };
 
-struct Mesh {
-    std::vector<MeshVertex> vertices;  // filled triangles, three indices each
+struct Triangles {
+    std::vector<MeshVertex> vertices;  // three indices each
     std::vector<int> indices;
+};
+
+// The shape's outline moved by the shadow's offset, in the shadow's colour;
+// the renderer softens its edge by `blur`.
+struct ShadowShape {
+    Triangles area;
+    Contour outline;
+    float blur = 0;
+};
+
+struct Mesh {
+    Triangles fill;
     std::vector<Contour> edges;
     std::optional<StrokePath> stroke;
+    std::optional<ShadowShape> shadow;
+    Triangles sheen;                // a material's light and shade over the fill
+    std::vector<StrokePath> grain;  // a material's lines over the fill
 };
 
 // `detail` is the number of screen pixels per local unit, so curves get as

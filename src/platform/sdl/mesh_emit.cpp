@@ -72,15 +72,15 @@ float signedArea(const std::vector<SDL_FPoint>& pts) {
     return area;
 }
 
-void emitTriangles(const Mesh& mesh, const rt::Matrix& m, const Paint& paint, DrawList& out) {
-    if (mesh.indices.empty()) return;
+void emitTriangles(const Triangles& tris, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+    if (tris.indices.empty()) return;
     int first = -1;
-    for (const MeshVertex& v : mesh.vertices) {
+    for (const MeshVertex& v : tris.vertices) {
         int at = out.vertex(toPoint(m, v.p), paint.apply(v.c));
         if (first < 0) first = at;
     }
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        out.triangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
+    for (std::size_t i = 0; i + 2 < tris.indices.size(); i += 3)
+        out.triangle(first + tris.indices[i], first + tris.indices[i + 1], first + tris.indices[i + 2]);
 }
 
 // Where a mitre would reach past the limit at a corner pointing outwards,
@@ -92,7 +92,10 @@ bool bevelled(Vec normalBefore, Vec normalAfter, Vec leaving, float outwards) {
     return pointsOut && n.x * normalAfter.x + n.y * normalAfter.y < 1.f / kMiterLimit;
 }
 
-void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+// A ring `width` pixels wide outside the outline, from its colour to nothing.
+// `everyEdge`: also along level and upright edges, as a shadow's blur needs.
+void emitRing(const Contour& edge, float width, bool everyEdge, const rt::Matrix& m, const Paint& paint,
+              DrawList& out) {
     if (edge.size() < 3) return;
     std::vector<SDL_FPoint> pts;
     for (const MeshVertex& v : edge) pts.push_back(toPoint(m, v.p));
@@ -108,17 +111,23 @@ void emitFeather(const Contour& edge, const rt::Matrix& m, const Paint& paint, D
         SDL_Color solid = paint.apply(edge[i].c), clear = paint.clear(edge[i].c);
         inner[i] = out.vertex(along(pts[i], normals[i], -kFeatherIn * outwards), solid);
         if (bevelled(in, on, minus(pts[after], pts[i]), outwards)) {
-            arriving[i] = out.vertex(along(pts[i], in, kFeatherOut * outwards), clear);
-            leaving[i] = out.vertex(along(pts[i], on, kFeatherOut * outwards), clear);
+            arriving[i] = out.vertex(along(pts[i], in, width * outwards), clear);
+            leaving[i] = out.vertex(along(pts[i], on, width * outwards), clear);
             out.triangle(inner[i], arriving[i], leaving[i]);
         } else {
-            arriving[i] = leaving[i] = out.vertex(along(pts[i], normals[i], kFeatherOut * outwards), clear);
+            arriving[i] = leaving[i] = out.vertex(along(pts[i], normals[i], width * outwards), clear);
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
-        if (!alongAnAxis(pts[i], pts[j])) out.quad(inner[i], leaving[i], arriving[j], inner[j]);
+        if (everyEdge || !alongAnAxis(pts[i], pts[j])) out.quad(inner[i], leaving[i], arriving[j], inner[j]);
     }
+}
+
+// The shadow's blur reaches at least a pixel, so even a sharp one has a soft edge.
+void emitShadow(const ShadowShape& shadow, const rt::Matrix& m, const Paint& paint, DrawList& out) {
+    emitTriangles(shadow.area, m, paint, out);
+    emitRing(shadow.outline, std::max(shadow.blur * m.scale(), kFeatherOut), true, m, paint, out);
 }
 
 // Square caps: an open stroke reaches half its width past each end.
@@ -159,14 +168,22 @@ void emitStrip(const StrokePath& stroke, float feather, const rt::Matrix& m, con
 }  // namespace
 
 void emitMesh(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
-    emitTriangles(mesh, toScreen, paint, out);
+    emitBelow(mesh, toScreen, paint, out);
+    emitTriangles(mesh.fill, toScreen, paint, out);
     if (edges == Edges::Feathered)
-        for (const Contour& edge : mesh.edges) emitFeather(edge, toScreen, paint, out);
-    emitStroke(edges, mesh, toScreen, paint, out);
+        for (const Contour& edge : mesh.edges) emitRing(edge, kFeatherOut, false, toScreen, paint, out);
+    emitAbove(edges, mesh, toScreen, paint, out);
 }
 
-void emitStroke(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
-    if (mesh.stroke) emitStrip(*mesh.stroke, edges == Edges::Feathered ? kFeather : 0.f, toScreen, paint, out);
+void emitBelow(const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
+    if (mesh.shadow) emitShadow(*mesh.shadow, toScreen, paint, out);
+}
+
+void emitAbove(Edges edges, const Mesh& mesh, const rt::Matrix& toScreen, const Paint& paint, DrawList& out) {
+    float feather = edges == Edges::Feathered ? kFeather : 0.f;
+    emitTriangles(mesh.sheen, toScreen, paint, out);
+    for (const StrokePath& line : mesh.grain) emitStrip(line, feather, toScreen, paint, out);
+    if (mesh.stroke) emitStrip(*mesh.stroke, feather, toScreen, paint, out);
 }
 
 }  // namespace desktop

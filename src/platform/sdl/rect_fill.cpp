@@ -40,6 +40,7 @@ void fill(SDL_Renderer* renderer, SDL_Surface* pixels, SDL_Color c, int x, int y
 bool isUprightRect(const rt::Shape& s, const rt::Matrix& m) {
     if (s.kind != rt::ShapeKind::Rect || m.b != 0 || m.c != 0) return false;
     if (!s.gradient) return s.fill.has_value();
+    if (s.gradient->radial) return false;
     return s.gradient->from.x == s.gradient->to.x || s.gradient->from.y == s.gradient->to.y;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Rectangles that stay upright on screen, flat or with a level or upright
-// gradient, drawn as filled pixel rectangles instead of triangles: in
+// linear gradient, drawn as filled pixel rectangles instead of triangles: in
 // software that is many times faster, and a full-screen background is common.
 
 #include <SDL.h>

@@ -102,9 +102,11 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
 }
 
 void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
+    const Mesh& mesh = meshOf(s, scale);
+    emitBelow(mesh, m, paint, batch_);
     batch_.flush();  // keep the order
     fillUprightRect(renderer_, filling_, s, m, paint);
-    emitStroke(edges_, meshOf(s, scale), m, paint, batch_);
+    emitAbove(edges_, mesh, m, paint, batch_);
 }
 
 void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {

@@ -1,0 +1,52 @@
+// Drawing the game's own rooms, as the software path draws a window: each
+// room frame with 20 held items in the bar, soft edges, shadows and
+// materials as the art has them.
+
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "driver/headless_game.h"
+#include "platform/common/temp_folder.h"
+#include "platform/sdl/software_canvas.h"
+#include "platform/sdl/stage_renderer.h"
+#include "runtime/art_loader.h"
+#include "runtime/stage.h"
+#include "shell/ads.h"
+
+namespace {
+
+const rt::ArtLibrary& roomArt() {
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
+    return art;
+}
+
+constexpr int kHeldItems = 20;
+
+void DrawRoom(benchmark::State& state) {
+    std::string error;
+    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    if (!fonts) return state.SkipWithError(error.c_str());
+    platform::TempFolder store;
+    driver::HeadlessGame headless(roomArt(), {store.path(), false, 0});
+    rt::Stage& stage = headless.stage();
+    stage.advanceBy(8000);
+    auto& ads = static_cast<game::Ads&>(stage.root());
+    ads.nxtpage();
+    for (int id = 1; id <= kHeldItems; ++id) ads.fields.array.push_back(id);
+    ads.gotoAndStop(static_cast<int>(state.range(0)));
+    stage.advanceBy(2000);  // the items have flown in
+    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    renderer.draw(stage);  // the meshes are cut once, on the first frame
+    for (auto _ : state) {
+        renderer.draw(stage);
+        benchmark::DoNotOptimize(canvas.pixel(480, 320));
+    }
+    state.SetLabel(ads.currentLabel());
+}
+
+BENCHMARK(DrawRoom)->DenseRange(4, 9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
