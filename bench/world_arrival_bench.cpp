@@ -10,7 +10,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void ArriveInRoom(benchmark::State& state) {
     driver::HeadlessGame headless(gameArt(), {store.path(), false, 0});
     rt::Stage& stage = headless.stage();
     stage.advanceBy(8000);
-    auto& ads = static_cast<game::Ads&>(stage.root());
+    auto& ads = static_cast<game::GameRoot&>(stage.root());
     ads.nxtpage();
     for (int id = 1; id <= kHeldItems; ++id) ads.fields.array.push_back(id);
     const int elsewhere = room == 9 ? 8 : 9;

@@ -1,15 +1,15 @@
 #include "ads/adverts.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/exit_relay.h"
 #include "shell/level_complete.h"
 
 namespace game {
 
-Adverts::Adverts(Ads& ads) : ads_(ads) {
+Adverts::Adverts(GameRoot& game) : root_(game) {
     platform::AdClient* ad = client();
     if (!ad) return;
-    ad->start(ads_.services.settings.adAppId);
+    ad->start(root_.services.settings.adAppId);
     ad->onEvent([this](platform::AdEvent event, platform::AdKind kind) {
         if (event == platform::AdEvent::Closed) onAdClosed(kind);
         if (event == platform::AdEvent::Failed) onAdFailed(kind);
@@ -19,16 +19,16 @@ Adverts::Adverts(Ads& ads) : ads_(ads) {
 }
 
 platform::AdClient* Adverts::client() const {
-    platform::AdClient* ad = ads_.services.ads;
+    platform::AdClient* ad = root_.services.ads;
     return ad && ad->available() ? ad : nullptr;
 }
 
 void Adverts::LOAD_BANNER() {
-    if (auto* ad = client()) ad->bannerInit(ads_.services.settings.bannerUnitId);
+    if (auto* ad = client()) ad->bannerInit(root_.services.settings.bannerUnitId);
 }
 
 void Adverts::showSmartBanner() {
-    if (auto* ad = client(); ad && !ads_.fields.isBackground) ad->bannerRequest();
+    if (auto* ad = client(); ad && !root_.fields.isBackground) ad->bannerRequest();
 }
 
 void Adverts::banner_new() {
@@ -42,14 +42,14 @@ void Adverts::destroyAd() {
 
 void Adverts::preloadInterstitialAd() {
     if (auto* ad = client()) {
-        ad->interstitialInit(ads_.services.settings.interstitialUnitId);
+        ad->interstitialInit(root_.services.settings.interstitialUnitId);
         ad->interstitialRequest();
     }
 }
 
 void Adverts::disposeInterstitial() {
     if (auto* ad = client()) {
-        ads_.fields.adStatus = false;
+        root_.fields.adStatus = false;
         ad->interstitialDispose();
     }
 }
@@ -57,7 +57,7 @@ void Adverts::disposeInterstitial() {
 // While the exit dialog is up nothing shows, and a new exit request is
 // already answered by the dialog on screen.
 void Adverts::showPendingInterstitial() {
-    GameFields& f = ads_.fields;
+    GameFields& f = root_.fields;
     if (f.isBackground) {
         disposeInterstitial();
         f.ExitAdShow = false;
@@ -71,25 +71,25 @@ void Adverts::showPendingInterstitial() {
 }
 
 void Adverts::armContinuations() {
-    const GameFields& f = ads_.fields;
-    if (f.LoaderAdShow) ads_.after(kContinueDelayMs, [this] { PlayGoFun(); });
-    if (f.FinalAdShow) ads_.after(kContinueDelayMs, [this] { FianlGoFun(); });
-    if (f.ExitAdShow) ads_.after(kContinueDelayMs, [this] { ExitGoFun(); });
+    const GameFields& f = root_.fields;
+    if (f.LoaderAdShow) root_.after(kContinueDelayMs, [this] { PlayGoFun(); });
+    if (f.FinalAdShow) root_.after(kContinueDelayMs, [this] { FianlGoFun(); });
+    if (f.ExitAdShow) root_.after(kContinueDelayMs, [this] { ExitGoFun(); });
 }
 
-void Adverts::PlayGoFun() { ads_.gotoAndStop("playpage"); }
+void Adverts::PlayGoFun() { root_.gotoAndStop("playpage"); }
 
 void Adverts::FianlGoFun() {
-    if (rt::Clip* holder = ads_.child("nMc")) holder->gotoAndStop(Symbol70copy_3::kEndFrame);
+    if (rt::Clip* holder = root_.child("nMc")) holder->gotoAndStop(Symbol70copy_3::kEndFrame);
 }
 
 void Adverts::ExitGoFun() {
-    ads_.fields.ExitAdShow = false;
-    if (rt::Clip* relay = ads_.child("Exitbgshow")) relay->gotoAndStop(Symbol14copy12_21::kOpenFrame);
+    root_.fields.ExitAdShow = false;
+    if (rt::Clip* relay = root_.child("Exitbgshow")) relay->gotoAndStop(Symbol14copy12_21::kOpenFrame);
 }
 
 void Adverts::onAdClosed(platform::AdKind kind) {
-    ads_.fields.adStatus = false;
+    root_.fields.adStatus = false;
     if (kind == platform::AdKind::Interstitial) preloadInterstitialAd();
 }
 
@@ -104,8 +104,8 @@ void Adverts::onAdFailed(platform::AdKind kind) {
 }
 
 void Adverts::AdRecallFun() {
-    ads_.fields.LevelCompletbg = false;
-    ads_.fields.adStatus = false;
+    root_.fields.LevelCompletbg = false;
+    root_.fields.adStatus = false;
     preloadInterstitialAd();
 }
 

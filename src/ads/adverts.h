@@ -10,7 +10,7 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Adverts {
 public:
@@ -18,7 +18,7 @@ public:
     static constexpr double kOfflineNoticeDelayMs = 2000;
 
     // Starts the advert client, prepares the banner and preloads an interstitial.
-    explicit Adverts(Ads& ads);
+    explicit Adverts(GameRoot& game);
 
     void LOAD_BANNER();
     void showSmartBanner();
@@ -55,7 +55,7 @@ private:
     void showOfflineNotice();
     bool gameStarted() const;
 
-    Ads& ads_;
+    GameRoot& root_;
 };
 
 }  // namespace game

@@ -2,26 +2,26 @@
 // offline notice `popUp` while no network interface is active.
 
 #include "ads/adverts.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
 std::optional<bool> Adverts::deviceOnline() const {
-    if (!ads_.services.network) return std::nullopt;
-    const auto interfaces = ads_.services.network->interfaces();
+    if (!root_.services.network) return std::nullopt;
+    const auto interfaces = root_.services.network->interfaces();
     if (interfaces.empty()) return std::nullopt;
     for (const platform::NetworkInterface& net : interfaces)
         if (net.active) return true;
     return false;
 }
 
-bool Adverts::gameStarted() const { return ads_.fields.once || ads_.vars.monopen; }
+bool Adverts::gameStarted() const { return root_.fields.once || root_.vars.monopen; }
 
 // Without network information the previous result stands.
 void Adverts::isConnectionOn() {
     const std::optional<bool> online = deviceOnline();
     if (!online) return;
-    ads_.fields.hasWifi = *online;
+    root_.fields.hasWifi = *online;
     if (*online)
         goOnline();
     else
@@ -29,12 +29,12 @@ void Adverts::isConnectionOn() {
 }
 
 void Adverts::goOnline() {
-    if (rt::Clip* notice = ads_.child("popUp")) notice->visible = false;
-    if (!gameStarted() || !ads_.vars.monVal) return;
-    ads_.vars.monVal = false;
-    if (ads_.fields.gametimeStart) {
+    if (rt::Clip* notice = root_.child("popUp")) notice->visible = false;
+    if (!gameStarted() || !root_.vars.monVal) return;
+    root_.vars.monVal = false;
+    if (root_.fields.gametimeStart) {
         banner_new();
-        ads_.audio.soundFun_new();
+        root_.audio.soundFun_new();
     }
 }
 
@@ -42,14 +42,14 @@ void Adverts::goOnline() {
 // the device is still offline then.
 void Adverts::goOffline() {
     if (!gameStarted()) return;
-    ads_.vars.monVal = true;
-    ads_.after(kOfflineNoticeDelayMs, [this] { showOfflineNotice(); });
+    root_.vars.monVal = true;
+    root_.after(kOfflineNoticeDelayMs, [this] { showOfflineNotice(); });
 }
 
 void Adverts::showOfflineNotice() {
-    if (deviceOnline().value_or(ads_.fields.hasWifi)) return;
-    ads_.audio.stopAll();
-    if (rt::Clip* notice = ads_.child("popUp")) notice->visible = true;
+    if (deviceOnline().value_or(root_.fields.hasWifi)) return;
+    root_.audio.stopAll();
+    if (rt::Clip* notice = root_.child("popUp")) notice->visible = true;
 }
 
 }  // namespace game

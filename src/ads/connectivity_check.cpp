@@ -1,6 +1,6 @@
 #include "ads/connectivity_check.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

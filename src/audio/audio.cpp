@@ -1,21 +1,21 @@
 #include "audio/audio.h"
 
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
 void Audio::playSound(const std::string& name) {
-    if (!ads_.fields.ef_mut) ads_.services.sound->play(name);
+    if (!root_.fields.ef_mut) root_.services.sound->play(name);
 }
 
-void Audio::startMusic() { ads_.services.sound->loop(kMusic, 0, kLoopForever); }
+void Audio::startMusic() { root_.services.sound->loop(kMusic, 0, kLoopForever); }
 
-void Audio::stopAll() { ads_.services.sound->stopAll(); }
+void Audio::stopAll() { root_.services.sound->stopAll(); }
 
 void Audio::soundFun_new() {
-    const GameFields& f = ads_.fields;
-    const MyVar& v = ads_.vars;
+    const GameFields& f = root_.fields;
+    const MyVar& v = root_.vars;
     if (!f.gametimeStart || f.timedeactive || v.monVal || v.Hint_clicked || f.bg_mut) return;
     stopAll();
     startMusic();
@@ -23,17 +23,17 @@ void Audio::soundFun_new() {
 
 void Audio::BgonFun() {
     startMusic();
-    if (rt::Clip* panel = ads_.child("mute_bg"))
+    if (rt::Clip* panel = root_.child("mute_bg"))
         if (rt::Clip* toggle = panel->child("bg_snd")) toggle->gotoAndStop(1);
 }
 
 void Audio::armMuteButton() {
-    if (rt::Clip* button = ads_.child("mute_btn"))
+    if (rt::Clip* button = root_.child("mute_btn"))
         button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { mutefun(); });
 }
 
 void Audio::mutefun() {
-    GameFields& f = ads_.fields;
+    GameFields& f = root_.fields;
     if (f.mutStart) return;
     f.mutStart = true;
     f.gametimePause = true;
@@ -41,19 +41,19 @@ void Audio::mutefun() {
 }
 
 void Audio::closePanel() {
-    GameFields& f = ads_.fields;
+    GameFields& f = root_.fields;
     f.mutStart = false;
     f.gametimePause = false;
     movePanel(kPanelClosedY, kCloseSeconds);
 }
 
-void Audio::mutTween() { ads_.EnabledFunc(); }
+void Audio::mutTween() { root_.EnabledFunc(); }
 
 void Audio::movePanel(float y, double seconds) {
-    rt::Clip* panel = ads_.child("mute_bg");
+    rt::Clip* panel = root_.child("mute_bg");
     if (!panel) return;
-    ads_.DisabledFunc();
-    ads_.stage().tween(*panel, {seconds, {{rt::Prop::X, 0}, {rt::Prop::Y, y}}, rt::Ease::QuadOut, [this] { mutTween(); }});
+    root_.DisabledFunc();
+    root_.stage().tween(*panel, {seconds, {{rt::Prop::X, 0}, {rt::Prop::Y, y}}, rt::Ease::QuadOut, [this] { mutTween(); }});
 }
 
 }  // namespace game

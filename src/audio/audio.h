@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Audio {
 public:
@@ -18,7 +18,7 @@ public:
     static constexpr double kOpenSeconds = 0.1;
     static constexpr double kCloseSeconds = 0.2;
 
-    explicit Audio(Ads& ads) : ads_(ads) {}
+    explicit Audio(GameRoot& game) : root_(game) {}
 
     // One effect, unless the player switched effects off.
     void playSound(const std::string& name);
@@ -43,7 +43,7 @@ public:
 private:
     void movePanel(float y, double seconds);
 
-    Ads& ads_;
+    GameRoot& root_;
 };
 
 }  // namespace game

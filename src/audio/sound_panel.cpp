@@ -1,6 +1,6 @@
 #include "audio/sound_panel.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void SoundPanel::show(const char* part, int frame) {
 }
 
 void SoundPanel::bg_fun() {
-    Ads& game = root(*this);
+    GameRoot& game = root(*this);
     if (game.fields.bg_mut) {
         game.fields.bg_mut = false;
         game.audio.BgonFun();

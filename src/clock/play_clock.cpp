@@ -5,31 +5,31 @@
 
 #include "clock/clock_text.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
 void PlayClock::startPlayClock() {
     showClockText();
-    if (!playClockRunning()) gid_ = ads_.every(kTickMs, [this] { gametimer(); });
+    if (!playClockRunning()) gid_ = root_.every(kTickMs, [this] { gametimer(); });
 }
 
 void PlayClock::initAds() {
-    ads_.fields.timeCnt = kCountdownStart;
+    root_.fields.timeCnt = kCountdownStart;
     startCountdown();
 }
 
 void PlayClock::startCountdown() {
-    if (!countdownRunning()) tInt_ = ads_.every(kTickMs, [this] { timerFun(); });
+    if (!countdownRunning()) tInt_ = root_.every(kTickMs, [this] { timerFun(); });
 }
 
 void PlayClock::stopPlayClock() {
-    ads_.cancel(gid_);
+    root_.cancel(gid_);
     gid_ = 0;
 }
 
 void PlayClock::stopCountdown() {
-    ads_.cancel(tInt_);
+    root_.cancel(tInt_);
     tInt_ = 0;
 }
 
@@ -38,13 +38,13 @@ void PlayClock::stopClocks() {
     stopCountdown();
 }
 
-bool PlayClock::playClockRunning() const { return gid_ != 0 && ads_.stage().timerPending(gid_); }
+bool PlayClock::playClockRunning() const { return gid_ != 0 && root_.stage().timerPending(gid_); }
 
-bool PlayClock::countdownRunning() const { return tInt_ != 0 && ads_.stage().timerPending(tInt_); }
+bool PlayClock::countdownRunning() const { return tInt_ != 0 && root_.stage().timerPending(tInt_); }
 
 void PlayClock::gametimer() {
     if (!ticksCount() || finalAdvertShowing()) return;
-    GameFields& f = ads_.fields;
+    GameFields& f = root_.fields;
     ++f.timerunss;
     f.min = twoDigits(f.timerunss / 60);
     f.sec = twoDigits(f.timerunss % 60);
@@ -54,7 +54,7 @@ void PlayClock::gametimer() {
 
 void PlayClock::timerFun() {
     if (!ticksCount()) return;
-    GameFields& f = ads_.fields;
+    GameFields& f = root_.fields;
     f.timeCnt -= 1;
     showCountdown();
     if (f.timeCnt <= 0) {
@@ -65,26 +65,26 @@ void PlayClock::timerFun() {
 }
 
 bool PlayClock::ticksCount() const {
-    const GameFields& f = ads_.fields;
-    const MyVar& v = ads_.vars;
+    const GameFields& f = root_.fields;
+    const MyVar& v = root_.vars;
     return f.gametimeStart && !f.timedeactive && !f.gametimePause && !v.monVal && !v.Hint_clicked;
 }
 
 bool PlayClock::finalAdvertShowing() const {
-    const rt::Clip* sequence = ads_.child("nMc");
+    const rt::Clip* sequence = root_.child("nMc");
     return sequence && sequence->currentLabel() == "adv";
 }
 
 void PlayClock::showClockText() {
-    rt::Clip* display = ads_.child("tmt");
+    rt::Clip* display = root_.child("tmt");
     if (!display) return;
-    if (rt::Clip* text = display->child("timer_txt")) text->text = ads_.fields.min + ":" + ads_.fields.sec;
+    if (rt::Clip* text = display->child("timer_txt")) text->text = root_.fields.min + ":" + root_.fields.sec;
 }
 
 void PlayClock::showCountdown() {
-    rt::Clip* display = ads_.child("tmt");
+    rt::Clip* display = root_.child("tmt");
     if (!display) return;
-    if (rt::Clip* text = display->child("txt1")) text->text = std::to_string(std::lround(ads_.fields.timeCnt));
+    if (rt::Clip* text = display->child("txt1")) text->text = std::to_string(std::lround(root_.fields.timeCnt));
 }
 
 }  // namespace game

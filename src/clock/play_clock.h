@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class PlayClock {
 public:
@@ -17,7 +17,7 @@ public:
     static constexpr int kCountdownStart = 480;
     static constexpr int kPointsPerSecond = 7;
 
-    explicit PlayClock(Ads& ads) : ads_(ads) {}
+    explicit PlayClock(GameRoot& game) : root_(game) {}
 
     // First-room set-up: shows min:sec and starts the play clock (one at most).
     void startPlayClock();
@@ -43,7 +43,7 @@ private:
     void showClockText();
     void showCountdown();
 
-    Ads& ads_;
+    GameRoot& root_;
     rt::TimerId gid_ = 0;
     rt::TimerId tInt_ = 0;
 };

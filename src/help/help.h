@@ -5,11 +5,11 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Help {
 public:
-    explicit Help(Ads& ads) : ads_(ads) {}
+    explicit Help(GameRoot& game) : root_(game) {}
 
     // Hides the yes/no prompt and makes walk_btn answer clicks with walk_fun.
     void armWalkthroughButton();
@@ -24,7 +24,7 @@ public:
 private:
     void hidePrompt();
 
-    Ads& ads_;
+    GameRoot& root_;
 };
 
 }  // namespace game

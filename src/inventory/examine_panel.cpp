@@ -1,6 +1,6 @@
 #include "inventory/catalogue.h"
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kLastOpenFrame = 5;
 // frame it stays as it is.
 void Inventory::examine(int id, rt::Clip& tapped) {
     const int frame = panelFrameOf(id);
-    rt::Clip* panel = ads_.child("panel");
+    rt::Clip* panel = root_.child("panel");
     if (frame == 0 || !panel) return;
     const int shown = panel->currentFrame();
     const bool showsOther = shown >= kFirstOpenFrame && shown <= kLastOpenFrame && shown != frame;
@@ -30,7 +30,7 @@ void Inventory::examine(int id, rt::Clip& tapped) {
 
 void Inventory::btncloserfuns() {
     prev();
-    if (rt::Clip* panel = ads_.child("panel")) {
+    if (rt::Clip* panel = root_.child("panel")) {
         panel->x = kClosedX;
         panel->y = 0;
         panel->gotoAndStop(kClosedFrame);

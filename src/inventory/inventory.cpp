@@ -5,12 +5,12 @@
 #include "inventory/bar_layout.h"
 #include "inventory/held_list.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
 rt::Clip* Inventory::content() const {
-    rt::Clip* bar = ads_.child("pannals");
+    rt::Clip* bar = root_.child("pannals");
     return bar ? bar->child("content") : nullptr;
 }
 
@@ -24,7 +24,7 @@ rt::Clip* Inventory::slot(int position) const {
     return c ? c->child("nn", position) : nullptr;
 }
 
-rt::Clip* Inventory::flight() const { return ads_.child("called"); }
+rt::Clip* Inventory::flight() const { return root_.child("called"); }
 
 bool Inventory::isSelected(int id) const {
     const rt::Clip* clip = item(id);
@@ -40,25 +40,25 @@ void Inventory::moveToSlot(int id, int position) const {
 }
 
 void Inventory::showSlotsNormal() const {
-    const int held = HeldList(ads_.fields.array).size();
+    const int held = HeldList(root_.fields.array).size();
     for (int k = 0; k < held; ++k)
         if (rt::Clip* place = slot(k)) place->gotoAndStop(1);
 }
 
 void Inventory::prev() {
-    for (int id = 1; id <= ads_.fields.total; ++id)
+    for (int id = 1; id <= root_.fields.total; ++id)
         if (rt::Clip* clip = item(id)) clip->gotoAndStop(1);
     showSlotsNormal();
 }
 
 void Inventory::layoutHeld() {
-    const HeldList held(ads_.fields.array);
+    const HeldList held(root_.fields.array);
     for (int k = 0; k < held.size(); ++k) moveToSlot(held.at(k), k);
 }
 
 void Inventory::funloop() {
-    ads_.EnabledFunc();
-    const HeldList held(ads_.fields.array);
+    root_.EnabledFunc();
+    const HeldList held(root_.fields.array);
     for (int k = 0; k < held.size(); ++k) {
         if (rt::Clip* clip = item(held.at(k))) clip->filters.clear();
         moveToSlot(held.at(k), k);
@@ -69,9 +69,9 @@ void Inventory::funloop() {
 // The picked item is put at the front and flies from the pointer to slot 0;
 // the older items shift down one slot at once.
 void Inventory::subtakeInv(int id) {
-    ads_.audio.playSound("object");
-    ads_.DisabledFunc();
-    HeldList held(ads_.fields.array);
+    root_.audio.playSound("object");
+    root_.DisabledFunc();
+    HeldList held(root_.fields.array);
     held.pick(id);
     prev();
     for (int k = 1; k < held.size(); ++k) moveToSlot(held.at(k), k);
@@ -81,25 +81,25 @@ void Inventory::subtakeInv(int id) {
 // The flight clip carries item `id` to where slot 0 shows with the list
 // scrolled back to its top; the item itself waits outside meanwhile.
 void Inventory::fly(int id) {
-    rt::Clip* bar = ads_.child("pannals");
+    rt::Clip* bar = root_.child("pannals");
     rt::Clip* carrier = flight();
     rt::Clip* list = content();
     const rt::Clip* first = slot(0);
     if (!bar || !carrier || !list || !first) return landFlight();
-    const rt::Point from = ads_.stage().pointer();
+    const rt::Point from = root_.stage().pointer();
     carrier->x = from.x;
     carrier->y = from.y;
     carrier->gotoAndStop(id);
     if (rt::Clip* picked = item(id)) picked->x = bar::kInFlightX;
-    ads_.stage().tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
+    root_.stage().tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
     const float toX = bar->x + list->x + first->x;
     const float toY = bar->y + first->y;
-    ads_.stage().tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
+    root_.stage().tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
                                   [this] { landFlight(); }});
 }
 
 void Inventory::landFlight() {
-    ads_.EnabledFunc();
+    root_.EnabledFunc();
     funloop();
     if (rt::Clip* fly = flight()) fly->x = bar::kFlightParkX;
 }
@@ -107,7 +107,7 @@ void Inventory::landFlight() {
 // Item clips are named md<id>: the id follows the two letters.
 void Inventory::pannalscontentclicks(rt::Clip& tapped) {
     const int id = std::stoi(tapped.name().substr(2));
-    ads_.fields.ans = id;
+    root_.fields.ans = id;
     anothermov_ = id;
     tapped.alpha = 1;
     if (rt::Clip* fly = flight()) {
@@ -116,14 +116,14 @@ void Inventory::pannalscontentclicks(rt::Clip& tapped) {
     }
     prev();
     tapped.gotoAndStop(2);
-    const int position = HeldList(ads_.fields.array).positionOf(id);
+    const int position = HeldList(root_.fields.array).positionOf(id);
     if (rt::Clip* place = position >= 0 ? slot(position) : nullptr) place->gotoAndStop(2);
     same_obj_funs();
     examine(id, tapped);
 }
 
 void Inventory::inventrys() {
-    for (int id = 1; id <= ads_.fields.total; ++id) {
+    for (int id = 1; id <= root_.fields.total; ++id) {
         rt::Clip* clip = item(id);
         if (!clip) continue;
         clip->tabEnabled = false;
@@ -132,7 +132,7 @@ void Inventory::inventrys() {
         clip->arm(rt::PointerEvent::Press, "pannalscontentclicks",
                   [this, clip](const rt::PointerInfo&) { pannalscontentclicks(*clip); });
     }
-    if (rt::Clip* panel = ads_.child("panel"))
+    if (rt::Clip* panel = root_.child("panel"))
         if (rt::Clip* close = panel->child("btn"))
             close->arm(rt::PointerEvent::Press, "btncloserfuns", [this](const rt::PointerInfo&) { btncloserfuns(); });
 }

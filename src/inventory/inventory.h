@@ -7,11 +7,11 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Inventory {
 public:
-    explicit Inventory(Ads& ads) : ads_(ads) {}
+    explicit Inventory(GameRoot& game) : root_(game) {}
 
     // Item `id` is the selected item: its clip md<id> shows frame 2.
     bool isSelected(int id) const;
@@ -66,7 +66,7 @@ private:
     void fly(int id);
     void landFlight();
 
-    Ads& ads_;
+    GameRoot& root_;
     // The item last tapped (`anothermov`), by id: clips are looked up when used.
     int anothermov_ = 0;
 };

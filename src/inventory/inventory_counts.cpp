@@ -1,11 +1,11 @@
 #include "inventory/inventory.h"
 #include "inventory/stack_counts.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
 void Inventory::writeCount(int id) {
-    const double* count = stackCount(ads_.vars, id);
+    const double* count = stackCount(root_.vars, id);
     rt::Clip* clip = item(id);
     rt::Clip* text = clip ? clip->child("gtxt") : nullptr;
     if (count && text) text->text = countText(*count);
@@ -29,22 +29,22 @@ void Inventory::same_obj_funs() {
 
 // The flight clip only carries the id here: it stays parked.
 void Inventory::subtakeInv1(int id) {
-    ads_.audio.playSound("object");
-    ads_.DisabledFunc();
+    root_.audio.playSound("object");
+    root_.DisabledFunc();
     if (rt::Clip* fly = flight()) {
         fly->alpha = 1;
         fly->gotoAndStop(id);
     }
     prev();
     funloops();
-    ads_.EnabledFunc();
+    root_.EnabledFunc();
 }
 
 void Inventory::funloops() {
     const rt::Clip* fly = flight();
     if (!fly) return;
     const int id = fly->currentFrame();
-    if (addUnit(ads_.vars, id)) writeCount(id);
+    if (addUnit(root_.vars, id)) writeCount(id);
 }
 
 }  // namespace game

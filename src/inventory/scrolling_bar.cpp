@@ -1,7 +1,7 @@
 #include "inventory/scrolling_bar.h"
 
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void ScrollingBar::ddown_fun() {
 
 void ScrollingBar::scrollBy(float dy) {
     rt::Clip* list = child("content");
-    Ads& game = root(*this);
+    GameRoot& game = root(*this);
     game.inventory.prev();
     game.DisabledFunc();
     stage().tween(*list, {kScrollSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { endFun(); }});

@@ -1,6 +1,6 @@
 #include "shell/exit_relay.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "shell/game_context.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

@@ -16,11 +16,11 @@ class Clip;
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class GameContext {
 public:
-    explicit GameContext(Ads& root) : root_(root) {}
+    explicit GameContext(GameRoot& root) : root_(root) {}
     // The game of the stage `clip` lives on.
     static GameContext of(const rt::Clip& clip);
 
@@ -57,7 +57,7 @@ public:
     void playSound(const std::string& name) const;
 
 private:
-    Ads& root_;
+    GameRoot& root_;
 };
 
 }  // namespace game

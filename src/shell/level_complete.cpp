@@ -1,6 +1,6 @@
 #include "shell/level_complete.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ Symbol70copy_3::Symbol70copy_3(const rt::ClipInit& init) : Clip(init) {
 Symbol63copy_4::Symbol63copy_4(const rt::ClipInit& init) : Clip(init) {
     frameAction(1, [this] { stop(); });
     frameAction(kAdvertFrame, [this] {
-        Ads& game = root(*this);
+        GameRoot& game = root(*this);
         game.fields.FinalAdShow = true;
         game.adverts.showPendingInterstitial();
     });

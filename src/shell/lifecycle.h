@@ -12,14 +12,14 @@ class Clip;
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Lifecycle : public platform::DeviceEvents {
 public:
     static constexpr float kDialogShownY = 0;
     static constexpr float kDialogHiddenY = -800;
 
-    explicit Lifecycle(Ads& ads) : ads_(ads) {}
+    explicit Lifecycle(GameRoot& game) : root_(game) {}
 
     // platform::DeviceEvents
     void activated() override;
@@ -46,7 +46,7 @@ private:
     void showDialog(bool shown);
     void endProgram();
 
-    Ads& ads_;
+    GameRoot& root_;
 };
 
 }  // namespace game

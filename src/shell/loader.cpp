@@ -1,6 +1,6 @@
 #include "shell/loader.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ Symbol6copy21_1::Symbol6copy21_1(const rt::ClipInit& init) : Clip(init) {
         if (!vars(*this).onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
     });
     frameAction(kAdvertMarkFrame, [this] {
-        Ads& game = root(*this);
+        GameRoot& game = root(*this);
         if (!game.fields.timedeactive) game.fields.LoaderAdShow = true;
     });
     frameAction(kLastFrame, [this] {

@@ -1,6 +1,6 @@
 #include "shell/patterns.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/game_context.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "shell/privacy_link.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "shell/rate_popup.h"
 
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

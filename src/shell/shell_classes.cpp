@@ -1,4 +1,4 @@
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/class_binding.h"
 #include "shell/level_complete.h"
 #include "shell/loader.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void registerShellClasses(rt::ClassRegistry& classes, platform::Services& services) {
-    classes.bind("Ads", [&services](const rt::ClipInit& init) { return std::make_shared<Ads>(init, services); });
+    classes.bind("Ads", [&services](const rt::ClipInit& init) { return std::make_shared<GameRoot>(init, services); });
     classes.bind<Symbol6copy21_1>("Symbol6copy21_1");
     classes.bind<Symbol70copy_3>("Symbol70copy_3");
     classes.bind<Symbol63copy_4>("Symbol63copy_4");

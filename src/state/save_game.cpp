@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "inventory/catalogue.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "state/value_convert.h"
 
 // The root's game fields that travel in the record, under their own names.
@@ -55,15 +55,15 @@ void keepHeldItemsOnly(IntList& held) {
 }  // namespace
 
 platform::StoreRecord& SaveGame::so() {
-    if (!record_) record_ = &ads_.services.store->open(kStoreName);
+    if (!record_) record_ = &root_.services.store->open(kStoreName);
     return *record_;
 }
 
 void SaveGame::saveFun() {
-    if (!ads_.fields.once) return;
+    if (!root_.fields.once) return;
     platform::StoreRecord& record = so();
-    const GameFields& f = ads_.fields;
-    const MyVar& v = ads_.vars;
+    const GameFields& f = root_.fields;
+    const MyVar& v = root_.vars;
 #define SIXROOMS_SAVE_ROOT(n) record.set(#n, toValue(f.n));
 #define SIXROOMS_SAVE_FLAG(n) record.set(#n, toValue(v.n));
 #define SIXROOMS_SAVE_FIELD(type, n, start) record.set(#n, toValue(v.n));
@@ -82,8 +82,8 @@ void SaveGame::saveFun() {
 
 void SaveGame::loadFun() {
     const platform::Value& record = so().all();
-    GameFields& f = ads_.fields;
-    MyVar& v = ads_.vars;
+    GameFields& f = root_.fields;
+    MyVar& v = root_.vars;
     if (record.is_object()) {
 #define SIXROOMS_LOAD_ROOT(n) loadKey(record, #n, f.n);
 #define SIXROOMS_LOAD_FLAG(n) loadKey(record, #n, v.n);
@@ -103,21 +103,21 @@ void SaveGame::loadFun() {
 }
 
 void SaveGame::loadbtn_fun() {
-    ads_.vars.monopen = true;
-    ads_.fields.gametimeStart = true;
-    ads_.clock.startCountdown();
-    ads_.adverts.showSmartBanner();
+    root_.vars.monopen = true;
+    root_.fields.gametimeStart = true;
+    root_.clock.startCountdown();
+    root_.adverts.showSmartBanner();
     loadFun();
     // Only room frames note themselves; a damaged value resumes in "main".
-    const int frame = ads_.vars.lastFrame;
-    const bool room = frame >= Ads::kFirstRoomFrame && frame <= Ads::kLastRoomFrame;
-    ads_.gotoAndStop(room ? frame : Ads::kFirstRoomFrame);
+    const int frame = root_.vars.lastFrame;
+    const bool room = frame >= GameRoot::kFirstRoomFrame && frame <= GameRoot::kLastRoomFrame;
+    root_.gotoAndStop(room ? frame : GameRoot::kFirstRoomFrame);
 }
 
 void SaveGame::erase() { so().clear(); }
 
 void SaveGame::writeLastFrame(int frame) {
-    ads_.vars.lastFrame = frame;
+    root_.vars.lastFrame = frame;
     so().set("lastFrame", frame);
 }
 

@@ -9,13 +9,13 @@ class StoreRecord;
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class SaveGame {
 public:
     static constexpr const char* kStoreName = "tarnix";
 
-    explicit SaveGame(Ads& ads) : ads_(ads) {}
+    explicit SaveGame(GameRoot& game) : root_(game) {}
 
     // Copies every saved key into the record and writes it to storage, once
     // a game has reached its first room in this run (`once`).
@@ -36,7 +36,7 @@ public:
     platform::StoreRecord& so();
 
 private:
-    Ads& ads_;
+    GameRoot& root_;
     platform::StoreRecord* record_ = nullptr;
 };
 

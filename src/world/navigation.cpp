@@ -1,6 +1,6 @@
 #include "world/navigation.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -14,30 +14,30 @@ constexpr const char* kHandlerNames[] = {"Left_btnFun", "Right_btnFun", "Up_btnF
 }  // namespace
 
 void Navigation::roomFrame(int frame) {
-    ads_.stop();
+    root_.stop();
     if (frame == kMainFrame) {
-        ads_.help.armWalkthroughButton();
-        ads_.vars.DragClip = false;
-        ads_.coomonfunscalls();
+        root_.help.armWalkthroughButton();
+        root_.vars.DragClip = false;
+        root_.coomonfunscalls();
     }
-    ads_.vars.pframe = ads_.currentLabel();
+    root_.vars.pframe = root_.currentLabel();
     showArrows(frame);
     armClicks(frame);
-    ads_.save.writeLastFrame(frame);
-    ads_.coomonfunscalls();
+    root_.save.writeLastFrame(frame);
+    root_.coomonfunscalls();
 }
 
 void Navigation::showArrows(int frame) {
-    if (rt::Clip* left = ads_.child("Left_btn")) left->visible = frame != kMainFrame;
-    if (rt::Clip* right = ads_.child("Right_btn")) right->visible = frame != kF5Frame;
-    if (rt::Clip* up = ads_.child("Up_btn")) up->visible = false;
-    if (rt::Clip* down = ads_.child("Down_btn")) down->visible = false;
+    if (rt::Clip* left = root_.child("Left_btn")) left->visible = frame != kMainFrame;
+    if (rt::Clip* right = root_.child("Right_btn")) right->visible = frame != kF5Frame;
+    if (rt::Clip* up = root_.child("Up_btn")) up->visible = false;
+    if (rt::Clip* down = root_.child("Down_btn")) down->visible = false;
 }
 
 void Navigation::armClicks(int frame) {
     auto arm = [this](Arrow arrow) {
         const auto i = static_cast<int>(arrow);
-        if (rt::Clip* button = ads_.child(kArrowNames[i]))
+        if (rt::Clip* button = root_.child(kArrowNames[i]))
             button->arm(rt::PointerEvent::Click, kHandlerNames[i], [this, arrow](const rt::PointerInfo&) { onClick(arrow); });
     };
     if (frame != kMainFrame) arm(Arrow::Left);
@@ -47,10 +47,10 @@ void Navigation::armClicks(int frame) {
 void Navigation::armArrowsOnce() {
     for (Arrow arrow : {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}) {
         const auto i = static_cast<int>(arrow);
-        if (rt::Clip* button = ads_.child(kArrowNames[i]))
+        if (rt::Clip* button = root_.child(kArrowNames[i]))
             button->arm(rt::PointerEvent::Press, kHandlerNames[i], [this, arrow](const rt::PointerInfo&) { onPress(arrow); });
     }
-    ads_.vars.HitClip = false;
+    root_.vars.HitClip = false;
 }
 
 // Both the press and the click of an arrow are armed; the press acts and the
@@ -78,37 +78,37 @@ void Navigation::run(Arrow arrow) {
 }
 
 void Navigation::Right_btnFun() {
-    ads_.audio.playSound("button");
-    ads_.inventory.prev();
-    const std::string room = ads_.currentLabel();
-    if (room == "main") ads_.gotoAndStop("f1");
-    else if (room == "f2") ads_.gotoAndStop("f3");
+    root_.audio.playSound("button");
+    root_.inventory.prev();
+    const std::string room = root_.currentLabel();
+    if (room == "main") root_.gotoAndStop("f1");
+    else if (room == "f2") root_.gotoAndStop("f3");
 }
 
 void Navigation::Left_btnFun() {
-    ads_.audio.playSound("button");
-    ads_.inventory.prev();
-    const std::string room = ads_.currentLabel();
+    root_.audio.playSound("button");
+    root_.inventory.prev();
+    const std::string room = root_.currentLabel();
     if (room == "f5" || room == "f2") {
-        ads_.vars.TopCount = 1;
-        ads_.gotoAndStop("f1");
+        root_.vars.TopCount = 1;
+        root_.gotoAndStop("f1");
     } else if (room == "f4") {
-        ads_.gotoAndStop("f1");
+        root_.gotoAndStop("f1");
     } else if (room == "f1") {
-        ads_.gotoAndStop("main");
+        root_.gotoAndStop("main");
     } else if (room == "f3") {
-        ads_.gotoAndStop("f2");
+        root_.gotoAndStop("f2");
     }
 }
 
 void Navigation::Up_btnFun() {
-    ads_.audio.playSound("button");
-    ads_.inventory.prev();
+    root_.audio.playSound("button");
+    root_.inventory.prev();
 }
 
 void Navigation::Down_btnFun() {
-    ads_.audio.playSound("button");
-    ads_.inventory.prev();
+    root_.audio.playSound("button");
+    root_.inventory.prev();
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 
 namespace game {
 
-class Ads;
+class GameRoot;
 
 class Navigation {
 public:
-    explicit Navigation(Ads& ads) : ads_(ads) {}
+    explicit Navigation(GameRoot& game) : root_(game) {}
 
     // The action of room frames 4..9: arrows, the last room shown, the
     // first-room set-up.
@@ -31,7 +31,7 @@ private:
     void onClick(Arrow arrow);
     void run(Arrow arrow);
 
-    Ads& ads_;
+    GameRoot& root_;
     // Set by an arrow's press: the click that ends the same tap is spent.
     bool pressSpent_ = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -50,7 +50,7 @@ void RoomView::clipFuns1() {
 // A close-up that was open when the room was left (or the game saved)
 // opens again at once, with the controls of close-up mode.
 void RoomView::restore(int k) {
-    Ads& game = root(*this);
+    GameRoot& game = root(*this);
     setShown(game.child("Left_btn"), false);
     setShown(game.child("Right_btn"), false);
     setShown(backButton(), true);
@@ -135,7 +135,7 @@ void RoomView::closeUpControls() {
         setShown(outerBackButton(), false);
         return;
     }
-    Ads& game = root(*this);
+    GameRoot& game = root(*this);
     setShown(game.child("Left_btn"), false);
     setShown(game.child("Right_btn"), false);
     setShown(backButton(), true);
@@ -147,7 +147,7 @@ void RoomView::browseControls() {
         setShown(outerBackButton(), true);
         return;
     }
-    Ads& game = root(*this);
+    GameRoot& game = root(*this);
     setShown(game.child("Left_btn"), true);
     setShown(game.child("Right_btn"), true);
 }

@@ -1,7 +1,7 @@
 #include "world/room_view_members.h"
 
 #include "puzzles/common/passage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/game_context.h"
 #include "shell/patterns.h"
 
@@ -94,7 +94,7 @@ const RoomViewSpec kF3{
 // "f4": the cubes placed on the colour spots come back when a close-up
 // closes; the leaf board shows once both statues stand.
 void giveCubesBack(RoomView& view) {
-    Ads& game = root(view);
+    GameRoot& game = root(view);
     const struct {
         Flag placed;
         int item;

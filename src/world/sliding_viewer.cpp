@@ -1,7 +1,7 @@
 #include "world/sliding_viewer.h"
 
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {

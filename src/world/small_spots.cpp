@@ -1,6 +1,6 @@
 #include "world/small_spots.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {

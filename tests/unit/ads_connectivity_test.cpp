@@ -9,7 +9,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(ConnectivityClip, ItsFirstFrameRunsTheCheck) {
     platform::TempFolder store;
     driver::HeadlessGame game(gameArt(), {store.path(), false, 0});
     game.stage().advanceBy(8000);
-    auto& ads = static_cast<game::Ads&>(game.stage().root());
+    auto& ads = static_cast<game::GameRoot&>(game.stage().root());
     ASSERT_EQ(ads.currentLabel(), "playpage");
 
     // Lost on the menu before any game: the change event's check holds nothing.

@@ -13,7 +13,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Game {
 public:
     explicit Game(bool fakeAds) : headless_(gameArt(), {store_.path(), fakeAds, 0}) {}
 
-    game::Ads& ads() { return static_cast<game::Ads&>(headless_.stage().root()); }
+    game::GameRoot& ads() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
     rt::Stage& stage() { return headless_.stage(); }
     platform::FakeAdClient* client() { return headless_.fakeAds(); }
     Log adLog() { return client() ? client()->log() : Log{}; }
@@ -45,28 +45,28 @@ private:
 struct Reason {
     const char* name;
     // Puts the root where the reason arises and sets it.
-    std::function<void(game::Ads&)> arise;
+    std::function<void(game::GameRoot&)> arise;
     // True once the reason's continuation has run.
-    std::function<bool(game::Ads&)> continued;
+    std::function<bool(game::GameRoot&)> continued;
 };
 
 const std::vector<Reason>& reasons() {
     static const std::vector<Reason> table = {
-        {"loader", [](game::Ads& a) { a.fields.LoaderAdShow = true; },
-         [](game::Ads& a) { return a.currentLabel() == "playpage"; }},
+        {"loader", [](game::GameRoot& a) { a.fields.LoaderAdShow = true; },
+         [](game::GameRoot& a) { return a.currentLabel() == "playpage"; }},
         {"final",
-         [](game::Ads& a) {
+         [](game::GameRoot& a) {
              a.gotoAndStop("f5");
              a.child("nMc")->gotoAndStop("a2");
              a.fields.FinalAdShow = true;
          },
-         [](game::Ads& a) { return a.currentLabel() == "finalpages"; }},
+         [](game::GameRoot& a) { return a.currentLabel() == "finalpages"; }},
         {"exit",
-         [](game::Ads& a) {
+         [](game::GameRoot& a) {
              a.gotoAndStop("playpage");
              a.fields.ExitAdShow = true;
          },
-         [](game::Ads& a) { return a.child("ext_level")->visible && a.fields.isBackground; }},
+         [](game::GameRoot& a) { return a.child("ext_level")->visible && a.fields.isBackground; }},
     };
     return table;
 }
@@ -90,7 +90,7 @@ TEST(Interstitial, EachReasonContinuesAfter800MsWithOrWithoutAnAdvertClient) {
 
 TEST(Interstitial, WhileTheExitDialogIsUpNothingShowsAndNothingFollows) {
     Game game(true);
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.gotoAndStop("playpage");
     ads.fields.isBackground = true;
     ads.fields.ExitAdShow = ads.fields.LoaderAdShow = true;
@@ -146,7 +146,7 @@ TEST(AdvertStartUp, StartsTheClientPreparesTheBannerAndPreloads) {
 
 TEST(QuitButton, EndsTheProgramAtOnceWithoutSaving) {
     Game game(false);
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.fields.once = true;
     rt::Clip* quit = ads.addChild(game.stage().instantiate("Symbol1copy41_11", "quit"));
     quit->x = 300, quit->y = 200;

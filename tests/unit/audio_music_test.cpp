@@ -10,7 +10,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         headless_.sound().clear();
     }
 
-    game::Ads& game() { return static_cast<game::Ads&>(headless_.stage().root()); }
+    game::GameRoot& game() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
     game::Audio& audio() { return game().audio; }
     const Log& sounds() { return headless_.sound().log(); }
     void clearSounds() { headless_.sound().clear(); }
@@ -47,13 +47,13 @@ TEST_F(AudioTest, TheFirstRoomStartsTheMusicLoop) { EXPECT_EQ(arrival_, Log{"loo
 TEST_F(AudioTest, MusicRestartsOnlyWhenNothingHoldsIt) {
     const struct {
         const char* why;
-        void (*hold)(game::Ads&);
+        void (*hold)(game::GameRoot&);
     } holds[] = {
-        {"no game in progress", [](game::Ads& a) { a.fields.gametimeStart = false; }},
-        {"in the background", [](game::Ads& a) { a.fields.timedeactive = true; }},
-        {"offline notice up", [](game::Ads& a) { a.vars.monVal = true; }},
-        {"opening the walkthrough", [](game::Ads& a) { a.vars.Hint_clicked = true; }},
-        {"music switched off", [](game::Ads& a) { a.fields.bg_mut = true; }},
+        {"no game in progress", [](game::GameRoot& a) { a.fields.gametimeStart = false; }},
+        {"in the background", [](game::GameRoot& a) { a.fields.timedeactive = true; }},
+        {"offline notice up", [](game::GameRoot& a) { a.vars.monVal = true; }},
+        {"opening the walkthrough", [](game::GameRoot& a) { a.vars.Hint_clicked = true; }},
+        {"music switched off", [](game::GameRoot& a) { a.fields.bg_mut = true; }},
     };
     for (const auto& h : holds) {
         game().fields.gametimeStart = true;

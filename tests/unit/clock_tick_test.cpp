@@ -10,7 +10,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         game().gotoAndStop("main");
     }
 
-    game::Ads& game() { return static_cast<game::Ads&>(headless_.stage().root()); }
+    game::GameRoot& game() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
     game::PlayClock& clock() { return game().clock; }
     std::string clockText() { return game().child("tmt")->child("timer_txt")->text; }
     std::string countdownText() { return game().child("tmt")->child("txt1")->text; }
@@ -79,13 +79,13 @@ TEST_F(ClockTest, SixtyOneSecondsOfPlayScore427) {
 TEST_F(ClockTest, AHeldTickChangesNothing) {
     const struct {
         const char* why;
-        void (*hold)(game::Ads&);
+        void (*hold)(game::GameRoot&);
     } holds[] = {
-        {"no game in progress", [](game::Ads& a) { a.fields.gametimeStart = false; }},
-        {"in the background", [](game::Ads& a) { a.fields.timedeactive = true; }},
-        {"sound panel open", [](game::Ads& a) { a.fields.gametimePause = true; }},
-        {"offline", [](game::Ads& a) { a.vars.monVal = true; }},
-        {"opening the walkthrough", [](game::Ads& a) { a.vars.Hint_clicked = true; }},
+        {"no game in progress", [](game::GameRoot& a) { a.fields.gametimeStart = false; }},
+        {"in the background", [](game::GameRoot& a) { a.fields.timedeactive = true; }},
+        {"sound panel open", [](game::GameRoot& a) { a.fields.gametimePause = true; }},
+        {"offline", [](game::GameRoot& a) { a.vars.monVal = true; }},
+        {"opening the walkthrough", [](game::GameRoot& a) { a.vars.Hint_clicked = true; }},
     };
     for (const auto& h : holds) {
         game().fields.gametimeStart = true;

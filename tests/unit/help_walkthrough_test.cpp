@@ -12,7 +12,7 @@ namespace {
 using testing_world::WorldGame;
 
 void expectPageOpenedInSilence(WorldGame& world) {
-    game::Ads& ads = world.ads();
+    game::GameRoot& ads = world.ads();
     EXPECT_EQ(world.game.sound().log(), std::vector<std::string>{"stopall"});
     EXPECT_EQ(world.game.browser().log(), std::vector<std::string>{ads.services.settings.walkthroughUrl});
     EXPECT_FALSE(ads.vars.Hint_clicked);
@@ -77,7 +77,7 @@ TEST(Walkthrough, ThePromptNeverShows) {
 // The yes mark alone opens nothing: the page needs a walkthrough click.
 TEST(Walkthrough, PlayVideoActsOnlyOnTheYesMarkAndAPendingClick) {
     WorldGame world;
-    game::Ads& ads = world.ads();
+    game::GameRoot& ads = world.ads();
     ads.vars.yes_Clicked = true;
     ads.help.playVideo();
     EXPECT_FALSE(ads.vars.yes_Clicked);

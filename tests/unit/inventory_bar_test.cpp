@@ -15,7 +15,7 @@
 #include "platform/headless/logging_sound.h"
 #include "platform/headless/switchable_network.h"
 #include "runtime/art_loader.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/game_context.h"
 #include "shell/session.h"
 
@@ -47,7 +47,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    game::Ads& game() { return static_cast<game::Ads&>(session_->stage().root()); }
+    game::GameRoot& game() { return static_cast<game::GameRoot&>(session_->stage().root()); }
     game::Inventory& inventory() { return game().inventory; }
     rt::Clip& bar() { return *game().child("pannals"); }
     rt::Clip& content() { return *bar().child("content"); }

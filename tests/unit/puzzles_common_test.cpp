@@ -81,7 +81,7 @@ protected:
         game.reset();
         Host::onFrame = nullptr;
     }
-    game::Ads& ads() { return game->ads(); }
+    game::GameRoot& ads() { return game->ads(); }
     rt::Clip& host() { return *ads().child("holder")->child("dor")->child("host"); }
     rt::Clip& piece(int k) { return *host().child("d", k); }
     rt::Clip& backButton() { return *ads().child("holder")->child("Down_btn"); }

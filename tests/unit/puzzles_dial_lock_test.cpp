@@ -14,7 +14,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime_fixture.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ public:
         game_ = std::make_unique<driver::HeadlessGame>(art_, driver::HeadlessSetup{store_.path(), false, 0});
     }
 
-    game::Ads& ads() { return static_cast<game::Ads&>(game_->stage().root()); }
+    game::GameRoot& ads() { return static_cast<game::GameRoot&>(game_->stage().root()); }
     rt::Stage& stage() { return game_->stage(); }
     rt::Clip& lock() { return *ads().child("lock"); }
     bool locked() { return !ads().mouseEnabled; }

@@ -74,7 +74,7 @@ protected:
         ads().inventory.inventrys();
         ads().fields.array = {1, 44, 32, 25};
     }
-    game::Ads& ads() { return game->ads(); }
+    game::GameRoot& ads() { return game->ads(); }
     Sockets& host() { return *ads().childAs<Sockets>("host"); }
     int piece(const char* name) { return host().child(name)->currentFrame(); }
     void useOnSpot(int item) {

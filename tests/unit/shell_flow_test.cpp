@@ -12,7 +12,7 @@ using testing_state::playSomeGame;
 
 TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
     GameRoot game;
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     playSomeGame(ads);
 #define SIXROOMS_RAISE_FLAG(n) ads.vars.n = true;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_RAISE_FLAG)
@@ -58,7 +58,7 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
 
 TEST(LevelComplete, StopsBothClocksAndUnlocksInput) {
     GameRoot game;
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.fields.gametimeStart = true;
     ads.clock.initAds();
     ads.clock.startPlayClock();

@@ -110,7 +110,7 @@ protected:
         });
         game->ads().inventory.inventrys();
     }
-    game::Ads& ads() { return game->ads(); }
+    game::GameRoot& ads() { return game->ads(); }
     rt::Clip& host() { return *ads().child("host"); }
     void tap(float x, float y) {
         game->stage().pointerDown(x, y);
@@ -249,7 +249,7 @@ TEST_P(ShellLockedAnimation, LocksAndReleasesOnItsFrames) {
         root.placements = {at("anim", c.linkage, 0, 0, 1)};
     });
     rt::Clip& anim = *game.ads().child("anim");
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     if (c.span.stopAt == 1) {
         game.stage().runTicks(3);
         EXPECT_EQ(anim.currentFrame(), 1);

@@ -66,7 +66,7 @@ protected:
         gCompletions = 0;
         game.relaunch();
     }
-    game::Ads& ads() { return game.ads(); }
+    game::GameRoot& ads() { return game.ads(); }
     Crank& crank() { return *ads().childAs<Crank>("host"); }
     void tap(float x, float y) {
         game.stage().pointerDown(x, y);

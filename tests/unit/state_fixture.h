@@ -13,7 +13,7 @@
 #include "platform/headless/logging_sound.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/class_binding.h"
 
 namespace testing_state {
@@ -52,7 +52,7 @@ public:
         stage_->start("Ads");
     }
 
-    game::Ads& ads() { return static_cast<game::Ads&>(stage_->root()); }
+    game::GameRoot& ads() { return static_cast<game::GameRoot&>(stage_->root()); }
     rt::Stage& stage() { return *stage_; }
     platform::LoggingSound& sound() { return sound_; }
     // What a fresh look at the folder finds in storage.
@@ -72,7 +72,7 @@ private:
 
 // A game in progress in which no two fields of a kind hold the same value
 // and none holds its start value where that can be avoided.
-inline void playSomeGame(game::Ads& ads) {
+inline void playSomeGame(game::GameRoot& ads) {
     int i = 0;
 #define SIXROOMS_SET_FLAG(n) ads.vars.n = (i++ % 3) != 1;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SET_FLAG)

@@ -78,7 +78,7 @@ TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
     game.ads().save.saveFun();
 
     game.relaunch();
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     // Every flag the opposite of the saved value, so that each one is read back.
 #define SIXROOMS_FLIP_FLAG(n) ads.vars.n = !before.n;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_FLIP_FLAG)
@@ -173,7 +173,7 @@ TEST_P(DamagedRecord, LoadsWhatItCanAndLeavesTheRest) {
     record.flush();
 
     game.relaunch();
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.vars.IconCount1 = kIcon;
     ads.vars.lastFrame = kFrame;
     ads.fields.min = kMin;
@@ -230,7 +230,7 @@ TEST(DamagedRecordFile, KeysOfUnsavedFieldsAreIgnored) {
     record.flush();
 
     game.relaunch();
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.save.loadFun();
     EXPECT_EQ(ads.vars.lastFrame, 5);
     const game::MyVar startVars;
@@ -254,7 +254,7 @@ TEST(DamagedRecordFile, ABrokenFileLoadsNothingAndOffersNoContinue) {
     game.ads().vars.lastFrame = 6;
     std::ofstream(game.folder() / "tarnix.json") << "{\"lastFrame\": 7, \"stone_ta";
     game.relaunch();
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     ads.vars.lastFrame = kFrame;
     ads.save.loadFun();
     EXPECT_EQ(ads.vars.lastFrame, kFrame);
@@ -277,7 +277,7 @@ class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedValue, LeavesTheFieldAsItWas) {
     const RefusedCase& c = GetParam();
     GameRoot game;
-    game::Ads& ads = game.ads();
+    game::GameRoot& ads = game.ads();
     playSomeGame(ads);
     const auto read = [&] { return c.rootField ? ads.field(c.field) : ads.flag(c.field); };
     const auto before = read();

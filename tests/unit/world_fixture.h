@@ -10,7 +10,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace testing_world {
 
@@ -29,7 +29,7 @@ struct WorldGame {
     }
 
     rt::Stage& stage() { return game.stage(); }
-    game::Ads& ads() { return static_cast<game::Ads&>(stage().root()); }
+    game::GameRoot& ads() { return static_cast<game::GameRoot&>(stage().root()); }
     rt::Clip& clip(const std::string& path) { return driver::requireClip(ads(), path); }
     // Arrives in the room afresh, as a walk into it would.
     void enter(const std::string& room) {

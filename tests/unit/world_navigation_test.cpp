@@ -27,7 +27,7 @@ TEST_P(ArrowMove, OneTapMakesOneMove) {
     world.tap(move.arrow);
     world.stage().advanceBy(20);
 
-    game::Ads& ads = world.ads();
+    game::GameRoot& ads = world.ads();
     EXPECT_EQ(ads.currentLabel(), move.to);
     EXPECT_EQ(ads.vars.TopCount, move.topCount);
     EXPECT_EQ(ads.vars.pframe, move.to);

@@ -25,7 +25,7 @@ private:
     platform::FileStore store_;
     platform::SystemNetwork network_;
     platform::SdlBrowser browser_;
-    platform::NoAdClient ads_;
+    platform::NoAdClient root_;
     DesktopDevice device_;
     platform::Services services_;
 };

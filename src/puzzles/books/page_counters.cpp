@@ -1,6 +1,6 @@
 #include "puzzles/books/page_counters.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/patterns.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ void showPiece(rt::Clip& clip, const SocketPiece& piece) {
     if (rt::Clip* shown = clip.child(piece.piece)) shown->gotoAndStop(2);
 }
 
-const SocketPiece* selectedPiece(Ads& game, const ItemSocket& socket) {
+const SocketPiece* selectedPiece(GameRoot& game, const ItemSocket& socket) {
     for (const SocketPiece& piece : socket.pieces)
         if (game.inventory.isSelected(piece.item)) return &piece;
     return nullptr;
@@ -38,7 +38,7 @@ void armItemSocket(rt::Clip& clip, std::string_view spotName, const ItemSocket& 
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "socketFun",
               [owner, socket, completed = std::move(completed)](const rt::PointerInfo&) {
-                  Ads& game = root(*owner);
+                  GameRoot& game = root(*owner);
                   const SocketPiece* piece = selectedPiece(game, socket);
                   if (!piece) return;
                   game.vars.*piece->placed = true;

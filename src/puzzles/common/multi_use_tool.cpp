@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ void armToolSpot(rt::Clip& clip, std::string_view spotName, const MultiUseTool& 
     if (!spot) return;
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "useTool", [owner, &tool, use](const rt::PointerInfo&) {
-        Ads& game = root(*owner);
+        GameRoot& game = root(*owner);
         if (!game.inventory.isSelected(tool.itemId)) return;
         if (rt::Clip* inBar = barClipOf(*owner, tool.itemId)) inBar->visible = false;
         game.vars.*use = true;
@@ -35,7 +35,7 @@ void armToolSpot(rt::Clip& clip, std::string_view spotName, const MultiUseTool& 
 }
 
 void endToolUse(const rt::Clip& clip, const MultiUseTool& tool) {
-    Ads& game = root(clip);
+    GameRoot& game = root(clip);
     unlockInput(clip);
     if (rt::Clip* inBar = barClipOf(clip, tool.itemId)) inBar->visible = true;
     game.inventory.prev();

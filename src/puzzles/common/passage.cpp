@@ -1,6 +1,6 @@
 #include "puzzles/common/passage.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/patterns.h"
 
 namespace game {
@@ -11,7 +11,7 @@ constexpr const char* kPassHandler = "passFun";
 }  // namespace
 
 void goThroughPassage(const rt::Clip& from, const std::string& room) {
-    Ads& game = root(from);
+    GameRoot& game = root(from);
     game.vars.TopCount = 0;
     game.gotoAndStop(room);
 }

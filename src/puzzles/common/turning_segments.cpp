@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,7 @@ bool TurningSegments::showFrames(const std::vector<int>& frames) const {
 
 void TurningSegments::turn(rt::Clip& segment) {
     segment.gotoAndPlay(kTurningFrame);
-    Ads* game = &root(owner_);
+    GameRoot* game = &root(owner_);
     game->DisabledFunc();
     std::weak_ptr<rt::Clip> alive = owner_.shared_from_this();
     game->after(checkDelayMs_, [this, game, alive] {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "puzzles/dial_locks/four_digit_lock.h"
 
 #include "puzzles/dial_locks/dial_lock_members.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

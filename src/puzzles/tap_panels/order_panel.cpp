@@ -1,6 +1,6 @@
 #include "puzzles/tap_panels/order_panel.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 #include "shell/game_context.h"
 
 namespace game {

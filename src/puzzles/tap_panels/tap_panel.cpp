@@ -1,6 +1,6 @@
 #include "puzzles/tap_panels/tap_panel.h"
 
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

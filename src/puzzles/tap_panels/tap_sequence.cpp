@@ -1,7 +1,7 @@
 #include "puzzles/tap_panels/tap_sequence.h"
 
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 #include "runtime/stage.h"
 
@@ -10,7 +10,7 @@ constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
 }  // namespace
 
-Ads::Ads(const rt::ClipInit& init, platform::Services& s)
+GameRoot::GameRoot(const rt::ClipInit& init, platform::Services& s)
     : Clip(init),
       services(s),
       save(*this),
@@ -29,13 +29,13 @@ Ads::Ads(const rt::ClipInit& init, platform::Services& s)
     frameAction(10, [this] { finalPage(); });
 }
 
-void Ads::DisabledFunc() { mouseEnabled = mouseChildren = false; }
+void GameRoot::DisabledFunc() { mouseEnabled = mouseChildren = false; }
 
-void Ads::EnabledFunc() { mouseEnabled = mouseChildren = true; }
+void GameRoot::EnabledFunc() { mouseEnabled = mouseChildren = true; }
 
 // Frame 1: connectivity, the start values of the game fields, the device's
 // lifecycle events. The loader clip on this frame then runs by itself.
-void Ads::startUp() {
+void GameRoot::startUp() {
     fields.hasWifi = fields.hasMobile = false;
     if (rt::Clip* notice = child("popUp")) notice->visible = false;
     adverts.isConnectionOn();
@@ -48,12 +48,12 @@ void Ads::startUp() {
     if (services.device) services.device->setEventSink(&lifecycle);
 }
 
-void Ads::armRateButton() {
+void GameRoot::armRateButton() {
     if (rt::Clip* rate = child("rateBtn")) rate->arm(kPress, "rateBoxFun", [this](const rt::PointerInfo&) { rateBoxFun(); });
 }
 
 // Frame 2, the menu.
-void Ads::menuPage() {
+void GameRoot::menuPage() {
     stop();
     armRateButton();
     rt::Clip* play = child("play_btn");
@@ -68,7 +68,7 @@ void Ads::menuPage() {
 
 // The continue button: inactive look without a handler for an empty
 // record, active look with loadbtn_fun for a record naming a room.
-void Ads::offerContinue() {
+void GameRoot::offerContinue() {
     rt::Clip* button = child("loadbtn");
     if (!button) return;
     if (save.so().storedSize() == 0) {
@@ -81,7 +81,7 @@ void Ads::offerContinue() {
     button->arm(kClick, "loadbtn_fun", [this](const rt::PointerInfo&) { save.loadbtn_fun(); });
 }
 
-void Ads::playNow1() {
+void GameRoot::playNow1() {
     audio.playSound("button");
     if (rt::Clip* play = child("play_btn")) play->disarm(kPress, "playNow1");
     save.erase();
@@ -89,17 +89,17 @@ void Ads::playNow1() {
 }
 
 // Frame 3, the instructions: next answers only after a short pause.
-void Ads::instructionsPage() {
+void GameRoot::instructionsPage() {
     stop();
     armRateButton();
     after(kNextDelayMs, [this] { ttd(); });
 }
 
-void Ads::ttd() {
+void GameRoot::ttd() {
     if (rt::Clip* next = child("next_btn")) next->arm(kPress, "nxtpage", [this](const rt::PointerInfo&) { nxtpage(); });
 }
 
-void Ads::nxtpage() {
+void GameRoot::nxtpage() {
     audio.playSound("button");
     vars.monopen = true;
     rt::Clip* next = child("next_btn");
@@ -116,9 +116,9 @@ void Ads::nxtpage() {
 
 // Frames 4..9, the rooms: arrows, the room noted for the saved game, the
 // first-room set-up.
-void Ads::roomFrame(int frame) { navigation.roomFrame(frame); }
+void GameRoot::roomFrame(int frame) { navigation.roomFrame(frame); }
 
-void Ads::coomonfunscalls() {
+void GameRoot::coomonfunscalls() {
     if (fields.once) return;
     fields.once = true;
     audio.startMusic();
@@ -131,7 +131,7 @@ void Ads::coomonfunscalls() {
 }
 
 // The controls every room shares: arrows, the bar, the sound button.
-void Ads::armSharedControls() {
+void GameRoot::armSharedControls() {
     navigation.armArrowsOnce();
     if (rt::Clip* bar = child("pannals")) {
         bar->buttonMode = true;
@@ -143,14 +143,14 @@ void Ads::armSharedControls() {
     vars.HitClip = false;
 }
 
-void Ads::AdEndFun() {
+void GameRoot::AdEndFun() {
     if (!fields.FinalAdShow) return;
     fields.FinalAdShow = false;
     gotoAndStop("finalpages");
 }
 
 // Frame 10, level complete: everything stops and the score shows.
-void Ads::finalPage() {
+void GameRoot::finalPage() {
     stop();
     armRateButton();
     audio.stopAll();
@@ -167,7 +167,7 @@ void Ads::finalPage() {
     }
 }
 
-void Ads::playNow() {
+void GameRoot::playNow() {
     audio.playSound("button");
     clock.stopCountdown();
     resetvaribl();
@@ -178,7 +178,7 @@ void Ads::playNow() {
     gotoAndStop("playpage");
 }
 
-void Ads::resetvaribl() {
+void GameRoot::resetvaribl() {
     const GameFields start;
     fields.backArray = start.backArray;
     fields.array = start.array;
@@ -194,20 +194,20 @@ void Ads::resetvaribl() {
     fields.total = start.total;
 }
 
-std::optional<platform::Value> Ads::flag(const std::string& name) const { return vars.get(name); }
+std::optional<platform::Value> GameRoot::flag(const std::string& name) const { return vars.get(name); }
 
-bool Ads::setFlag(const std::string& name, const platform::Value& value) { return vars.set(name, value); }
+bool GameRoot::setFlag(const std::string& name, const platform::Value& value) { return vars.set(name, value); }
 
-std::optional<platform::Value> Ads::field(const std::string& name) const { return fields.get(name); }
+std::optional<platform::Value> GameRoot::field(const std::string& name) const { return fields.get(name); }
 
-bool Ads::setField(const std::string& name, const platform::Value& value) { return fields.set(name, value); }
+bool GameRoot::setField(const std::string& name, const platform::Value& value) { return fields.set(name, value); }
 
-bool Ads::give(int itemId) {
+bool GameRoot::give(int itemId) {
     if (itemId < 1 || itemId > fields.total) return false;
     inventory.subtakeInv(itemId);
     return true;
 }
 
-Ads& root(const rt::Clip& clip) { return static_cast<Ads&>(clip.stage().root()); }
+GameRoot& root(const rt::Clip& clip) { return static_cast<GameRoot&>(clip.stage().root()); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// Ads: the game root. Ten frames hold every screen; the root owns the
-// screens, the game fields, the state store and the subsystems, whose named
-// operations every other clip calls through it.
+// The game root, bound to the art's root symbol "Ads". Ten frames hold every
+// screen; the root owns the screens, the game fields, the state store and
+// the subsystems. Puzzles reach it through GameContext (shell/game_context.h).
 
 #include "ads/adverts.h"
 #include "audio/audio.h"
@@ -19,13 +19,13 @@
 
 namespace game {
 
-class Ads : public rt::Clip, public Inspectable {
+class GameRoot : public rt::Clip, public Inspectable {
 public:
     static constexpr int kFirstRoomFrame = 4;
     static constexpr int kLastRoomFrame = 9;
     static constexpr double kNextDelayMs = 800;
 
-    Ads(const rt::ClipInit& init, platform::Services& services);
+    GameRoot(const rt::ClipInit& init, platform::Services& services);
 
     platform::Services& services;
     MyVar vars;
@@ -77,7 +77,7 @@ private:
 };
 
 // The game root of the stage a clip lives on.
-Ads& root(const rt::Clip& clip);
+GameRoot& root(const rt::Clip& clip);
 inline MyVar& vars(const rt::Clip& clip) { return root(clip).vars; }
 
 }  // namespace game
