@@ -13,7 +13,7 @@
 #include "platform/sdl/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/ads.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void DrawRoom(benchmark::State& state) {
     driver::HeadlessGame headless(roomArt(), {store.path(), false, 0});
     rt::Stage& stage = headless.stage();
     stage.advanceBy(8000);
-    auto& ads = static_cast<game::Ads&>(stage.root());
+    auto& ads = static_cast<game::GameRoot&>(stage.root());
     ads.nxtpage();
     for (int id = 1; id <= kHeldItems; ++id) ads.fields.array.push_back(id);
     ads.gotoAndStop(static_cast<int>(state.range(0)));
