@@ -13,6 +13,8 @@ class Inventory {
 public:
     explicit Inventory(GameRoot& game) : root_(game) {}
 
+    // The clip md<id> of item `id` in the bar; null when the bar has none.
+    rt::Clip* item(int id) const;
     // Item `id` is the selected item: its clip md<id> shows frame 2.
     bool isSelected(int id) const;
 
@@ -57,7 +59,6 @@ public:
 
 private:
     rt::Clip* content() const;
-    rt::Clip* item(int id) const;
     rt::Clip* slot(int position) const;
     rt::Clip* flight() const;
     void moveToSlot(int id, int position) const;

@@ -20,6 +20,12 @@ void GameContext::spendSelected() const { root_.inventory.coomonremo(); }
 
 void GameContext::spend(Item item) const { root_.inventory.spend(idOf(item)); }
 
+void GameContext::deselect() const { root_.inventory.prev(); }
+
+void GameContext::showInBar(Item item, bool shown) const {
+    if (rt::Clip* inBar = root_.inventory.item(idOf(item))) inBar->visible = shown;
+}
+
 void GameContext::showCount(Item item) const { root_.inventory.writeCount(idOf(item)); }
 
 void GameContext::stopPlay() const { root_.inventory.allremovedfuns(); }

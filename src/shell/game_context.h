@@ -39,6 +39,10 @@ public:
     void spendSelected() const;
     // `item` leaves the bar, selected or not.
     void spend(Item item) const;
+    // Nothing is selected any more.
+    void deselect() const;
+    // The item's clip in the bar shown or hidden (a tool while it is at work).
+    void showInBar(Item item, bool shown) const;
     // The bar's count text under a stackable item.
     void showCount(Item item) const;
     // End of the game: the clock, the arrows and the items stop answering.

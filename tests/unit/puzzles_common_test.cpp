@@ -143,7 +143,7 @@ TEST_F(CommonMechanism, ASolvedStepperRowShowsWholeAndInert) {
 
 // ---- Multi-use tool ----
 
-const game::MultiUseTool kTool{35, {&MyVar::penknife_hitted, &MyVar::penknife_hitted1, &MyVar::penknife_hitted2}};
+const game::MultiUseTool kTool{game::Item::Penknife, {&MyVar::penknife_hitted, &MyVar::penknife_hitted1, &MyVar::penknife_hitted2}};
 
 // Frame 1 arms one spot per use; frame 4 ends a use.
 struct ToolCase {

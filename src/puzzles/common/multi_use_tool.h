@@ -7,24 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "inventory/item.h"
 #include "runtime/clip.h"
 #include "shell/patterns.h"
 
 namespace game {
 
 struct MultiUseTool {
-    int itemId;
+    Item item;
     std::vector<Flag> uses;  // one flag per spot that takes the tool
 };
 
 // Arms `spotName` of `clip` for the use `use` of `tool`: a click with the
-// tool selected hides its bar clip, sets `use`, removes the tool from the
+// tool selected hides it in the bar, sets `use`, removes the tool from the
 // bar when every use is now set, and plays `clip` on from frame 2. Any other
 // click is ignored and the handler stays.
 void armToolSpot(rt::Clip& clip, std::string_view spotName, const MultiUseTool& tool, Flag use);
 
-// The last animated frame of a use: input on again, the tool's bar clip
-// shown again, nothing selected.
+// The last animated frame of a use: input on again, the tool shown in the
+// bar again, nothing selected.
 void endToolUse(const rt::Clip& clip, const MultiUseTool& tool);
 
 }  // namespace game

@@ -3,16 +3,10 @@
 #include <string>
 
 #include "shell/game_root.h"
+#include "world/holder.h"
 
 namespace game {
 namespace {
-
-// A hotspot's parent is the room view, whose parent is the holder.
-rt::Clip* roomBackButton(const rt::Clip& hotspot) {
-    rt::Clip* view = hotspot.parent();
-    rt::Clip* holder = view ? view->parent() : nullptr;
-    return holder ? holder->child("Down_btn") : nullptr;
-}
 
 void setRoomBackShown(const rt::Clip& clip, bool shown) {
     if (rt::Clip* back = roomBackButton(clip)) back->visible = shown;
