@@ -6,9 +6,13 @@
 
 #define SIXROOMS_PUZZLES(PUZZLE) \
     PUZZLE(BookClues)            \
+    PUZZLE(Box)                  \
+    PUZZLE(Desk)                 \
     PUZZLE(DialLocks)            \
     PUZZLE(ExitDoor)             \
     PUZZLE(InnerDoor)            \
+    PUZZLE(PenknifeFittings)     \
+    PUZZLE(SecondPaper)          \
     PUZZLE(TapPanels)            \
     /* end of the list */
 

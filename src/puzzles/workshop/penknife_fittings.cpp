@@ -1,0 +1,64 @@
+// The two fittings of the workshop the penknife cuts open: the cushion of
+// the armchair (cotton inside) and the sewn-up sack (a gold stone inside;
+// its tag is the five-dial lock's clue, seen as soon as the sack is).
+
+#include "puzzles/registry.h"
+#include "puzzles/workshop/penknife.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+struct Fitting {
+    Flag cut;         // the penknife's use on this fitting
+    int lastCutting;  // last frame of the cutting animation
+    Flag taken;       // the item inside
+    Item item;
+    Flag seen;        // set whenever the fitting is shown (null: none)
+};
+
+const Fitting kCushion{&V::penknife_hitted, 10, &V::cotton_taken, Item::Cotton, nullptr};
+const Fitting kSack{&V::penknife_hitted1, 17, &V::goldstone_taken, Item::GoldStone, &V::unique_seen};
+
+class PenknifeFitting final : public PuzzleClip {
+public:
+    PenknifeFitting(const rt::ClipInit& init, const Fitting& fitting) : PuzzleClip(init), fitting_(fitting) {
+        onFrame(1, [this] { showFitting(); });
+        lockSpan({.lockAt = 2});
+        onFrame(fitting_.lastCutting, [this] { endToolUse(*this, kPenknife); });
+        onFrame(fitting_.lastCutting + 1, [this] {
+            stop();
+            pickUp("sk", fitting_.taken, fitting_.item);
+        });
+    }
+
+private:
+    void showFitting() {
+        if (fitting_.seen) flags().*fitting_.seen = true;
+        restoreOrArm({{fitting_.cut, FrameRef::last()}}, [this] { armToolSpot(*this, "w1", kPenknife, fitting_.cut); });
+    }
+
+    const Fitting& fitting_;
+};
+
+// The cushion as the room shows it: slit once the penknife has cut it.
+class CushionLook final : public PuzzleClip {
+public:
+    explicit CushionLook(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { restore({{&V::penknife_hitted, 3}}); });
+        onFrame(2, [this] { stop(); });
+        onFrame(3, [this] { stop(); });
+    }
+};
+
+}  // namespace
+
+void registerPenknifeFittings(PuzzleRegistry& puzzles) {
+    puzzles.bind<PenknifeFitting>("Symbol110_854", std::cref(kCushion));
+    puzzles.bind<PenknifeFitting>("Symbol114_838", std::cref(kSack));
+    puzzles.bind<CushionLook>("Symbol93_853");
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// The second paper in the examine panel: a tap unfolds it, and the second
+// sheet inside is taken out of it, the paper leaving the bar.
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+class SecondPaper final : public PuzzleClip {
+public:
+    explicit SecondPaper(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            restoreOrArm({{&V::paper_clicked2, 2}}, [this] {
+                clickOnce("w1", [this] {
+                    flags().paper_clicked2 = true;
+                    gotoAndStop(2);
+                });
+            });
+        });
+        onFrame(2, [this] {
+            stop();
+            showSheet();
+        });
+    }
+
+private:
+    // The sheet replaces the paper in the bar.
+    void showSheet() {
+        rt::Clip& sheet = requireChild("sk");
+        sheet.tabEnabled = false;
+        if (flags().sheet_taken1) {
+            sheet.visible = false;
+            sheet.buttonMode = false;
+            return;
+        }
+        sheet.arm(rt::PointerEvent::Press, "takeItem", [this, &sheet](const rt::PointerInfo&) {
+            flags().sheet_taken1 = true;
+            sheet.visible = false;
+            game().spend(Item::SecondPaper);
+            sheet.disarm(rt::PointerEvent::Press, "takeItem");
+            game().pickUp(Item::SecondSheet);
+        });
+    }
+};
+
+}  // namespace
+
+void registerSecondPaper(PuzzleRegistry& puzzles) { puzzles.bind<SecondPaper>("Symbol331_262"); }
+
+}  // namespace game
