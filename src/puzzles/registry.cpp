@@ -7,10 +7,12 @@
 #define SIXROOMS_PUZZLES(PUZZLE) \
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
+    PUZZLE(ColourSlots)          \
     PUZZLE(Desk)                 \
     PUZZLE(DialLocks)            \
     PUZZLE(ExitDoor)             \
     PUZZLE(InnerDoor)            \
+    PUZZLE(LeafPicture)          \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
     PUZZLE(TapPanels)            \
