@@ -16,6 +16,7 @@
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
     PUZZLE(TapPanels)            \
+    PUZZLE(ThreeDigitClue)       \
     /* end of the list */
 
 namespace game {

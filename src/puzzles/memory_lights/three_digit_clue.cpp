@@ -1,0 +1,24 @@
+// The middle picture of the desk's sliding viewer: 3, 5 and 2 appear in turn
+// once the viewer plays it. The clue counts as seen only when the picture
+// has run on to frame 99 in view; sliding away rewinds it.
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+class ThreeDigitClue final : public PuzzleClip {
+public:
+    explicit ThreeDigitClue(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { stop(); });
+        onFrame(99, [this] { flags().num_352_seen = true; });
+        onFrame(116, [this] { stop(); });
+    }
+};
+
+}  // namespace
+
+void registerThreeDigitClue(PuzzleRegistry& puzzles) { puzzles.bind<ThreeDigitClue>("Symbol213_926"); }
+
+}  // namespace game
