@@ -5,6 +5,7 @@
 
 #include "app/data_paths.h"
 #include "driver/driver.h"
+#include "driver/monkey.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/art_loader.h"
 
@@ -13,19 +14,25 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string script, store, ads = "none", shot, artFolder;
     std::uint64_t seed = 0;
+    long long monkeySteps = 0;
     double afterMs = 0;
     app.add_flag("--headless", headless, "Run without a window (with --script)");
     app.add_option("--script", script, "Driver script to run, - for standard input");
     app.add_option("--store", store, "Folder of the saved-game stores");
     app.add_option("--ads", ads, "Advert client under the driver")->check(CLI::IsMember({"none", "fake"}));
     app.add_option("--seed", seed, "Seed for any randomness");
+    app.add_option("--monkey", monkeySteps, "Random play of N steps, checked after each (with --headless)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--shot", shot, "Write one screenshot (PNG) headless and exit");
     app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")->check(CLI::NonNegativeNumber);
     app.add_option("--art", artFolder, "Folder of the art library");
     try {
         app.parse(argc, argv);
-        if (headless && script.empty()) throw CLI::ValidationError("--headless", "needs --script FILE");
+        const bool monkey = monkeySteps > 0;
+        if (headless && script.empty() == !monkey)
+            throw CLI::ValidationError("--headless", "needs either --script FILE or --monkey N");
         if (!headless && !script.empty()) throw CLI::ValidationError("--script", "goes with --headless");
+        if (!headless && monkey) throw CLI::ValidationError("--monkey", "goes with --headless");
     } catch (const CLI::ParseError& e) {
         int status = app.exit(e);
         return status == 0 ? 0 : 2;
@@ -39,6 +46,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (headless && monkeySteps > 0)
+        return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
     if (headless) return driver::runHeadless(art, {script, store, ads, seed});
     desktop::DesktopOptions options{app::defaultAssetsFolder(), store};
     if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);

@@ -71,10 +71,7 @@ const std::vector<QueryKind>& queryKinds() {
              return game.game() ? gameValue(game.game()->field(name)) : Value();
          }},
         {"locked", ArgKind::None,
-         [](HeadlessGame& game, const std::string&) {
-             const rt::Clip& root = game.stage().root();
-             return Value(!root.mouseEnabled && !root.mouseChildren);
-         }},
+         [](HeadlessGame& game, const std::string&) { return Value(inputLocked(game.stage().root())); }},
         {"ended", ArgKind::None, [](HeadlessGame& game, const std::string&) { return Value(game.device().ended()); }},
         {"store", ArgKind::Name,
          [](HeadlessGame& game, const std::string& key) { return storedValue(game.storeFolder(), key); }},
@@ -102,6 +99,8 @@ std::string argumentName(ArgKind arg, const std::string& query) {
 }
 
 }  // namespace
+
+bool inputLocked(const rt::Clip& root) { return !root.mouseEnabled && !root.mouseChildren; }
 
 Query readQuery(ScriptArgs& args) {
     const std::size_t start = args.position();

@@ -19,6 +19,10 @@ struct Query {
 // Throws ScriptError for an unknown query or a missing argument.
 Query readQuery(ScriptArgs& args);
 
+// The input lock is on: the root takes no pointer input, neither itself nor
+// for its children.
+bool inputLocked(const rt::Clip& root);
+
 // Throws ScriptError where the query cannot be answered (a path naming
 // nothing, a text query on a clip that is no text field).
 Value evaluate(HeadlessGame& game, const Query& query);

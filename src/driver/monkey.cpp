@@ -1,0 +1,104 @@
+#include "driver/monkey.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "driver/headless_game.h"
+#include "driver/play_invariants.h"
+#include "driver/monkey_steps.h"
+#include "driver/commands.h"
+#include "driver/script_lexer.h"
+#include "platform/common/temp_folder.h"
+
+namespace driver {
+
+namespace {
+
+// The steps as a script, written line by line and flushed after every step,
+// so that even a crash leaves them behind.
+class StepRecord {
+public:
+    StepRecord(const std::filesystem::path& file, std::uint64_t seed) : file_(file), out_(file) {
+        out_ << "# Random play with seed " << seed << ". Plays the same game again with\n"
+             << "#   sixrooms --headless --seed " << seed << " --script " << file.filename().string() << "\n";
+    }
+    bool open() const { return out_.good(); }
+    void add(const std::vector<std::string>& lines, long long step) {
+        if (step != lastStep_) out_ << "# step " << step << "\n";
+        lastStep_ = step;
+        for (const std::string& line : lines) out_ << line << "\n";
+        out_.flush();
+    }
+    void close(const Breach& breach) {
+        out_ << "# here: " << breach.problem << "\n";
+        if (!breach.check.empty()) out_ << breach.check << "\n";
+        out_.close();
+    }
+    void discard() {
+        out_.close();
+        std::filesystem::remove(file_);
+    }
+
+private:
+    std::filesystem::path file_;
+    std::ofstream out_;
+    long long lastStep_ = 0;
+};
+
+// Runs the lines of one step; what the game threw shows itself again when
+// the steps are played again.
+Breach runStep(ScriptContext& context, const std::vector<std::string>& lines) {
+    try {
+        for (const std::string& line : lines) runCommand(context, tokenize(line));
+    } catch (const std::exception& e) {
+        return {"the game failed: " + std::string(e.what()), ""};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path defaultReproducer(std::uint64_t seed) {
+    return "sixrooms-monkey-" + std::to_string(seed) + ".script";
+}
+
+int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostream& out) {
+    StepRecord record(options.reproducer, options.seed);
+    if (!record.open()) {
+        out << "monkey: cannot write the steps to " << options.reproducer << "\n";
+        return 2;
+    }
+    std::optional<platform::TempFolder> temporary;
+    if (options.storeFolder.empty()) temporary.emplace();
+    HeadlessGame game(art, {temporary ? temporary->path() : options.storeFolder, false, options.seed});
+    Variables variables;
+    Tally tally;
+    std::ostringstream prints;
+    ScriptContext context{game, variables, tally, prints, 0};
+    MonkeySteps steps(options.seed);
+    PlayInvariants invariants;
+    for (long long step = 1; step <= options.steps; ++step) {
+        Breach breach;
+        if (game.device().ended()) {  // the player asked to leave: back again
+            record.add({"relaunch"}, step);
+            breach = runStep(context, {"relaunch"});
+        }
+        const std::vector<std::string> lines = steps.next(game.stage().root());
+        record.add(lines, step);
+        invariants.beforeStep(game);
+        if (breach.problem.empty()) breach = runStep(context, lines);
+        if (breach.problem.empty()) breach = invariants.afterStep(game);
+        if (!breach.problem.empty()) {
+            record.close(breach);
+            out << "monkey: seed " << options.seed << ", step " << step << ": " << breach.problem << "\n"
+                << "monkey: the steps so far are in " << options.reproducer.string() << "\n";
+            return 1;
+        }
+    }
+    record.discard();
+    out << "monkey: " << options.steps << " steps with seed " << options.seed << ", every check held\n";
+    return 0;
+}
+
+}  // namespace driver
