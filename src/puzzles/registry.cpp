@@ -8,11 +8,14 @@
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
     PUZZLE(ColourSlots)          \
+    PUZZLE(CottonClue)           \
     PUZZLE(Desk)                 \
     PUZZLE(DialLocks)            \
     PUZZLE(ExitDoor)             \
+    PUZZLE(Flowers)              \
     PUZZLE(InnerDoor)            \
     PUZZLE(LeafPicture)          \
+    PUZZLE(LionFigures)          \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
     PUZZLE(TapPanels)            \

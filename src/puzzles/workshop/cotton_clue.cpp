@@ -1,0 +1,33 @@
+// The dark glass jar of the workshop: the cotton wipes its sooty glass
+// clean, and the picture behind it shows the order of the vase's flowers.
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr int kCluePicture = 20;
+
+class CottonClue final : public PuzzleClip {
+public:
+    explicit CottonClue(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            restoreOrArm({{&V::cotton_hitted, kCluePicture}},
+                         [this] { useItem("w1", Item::Cotton, {&V::cotton_hitted}); });
+        });
+        lockSpan({.lockAt = 2, .unlockAt = 19});
+        onFrame(kCluePicture, [this] {
+            stop();
+            flags().flowers_seen = true;
+        });
+    }
+};
+
+}  // namespace
+
+void registerCottonClue(PuzzleRegistry& puzzles) { puzzles.bind<CottonClue>("Symbol112_845"); }
+
+}  // namespace game
