@@ -7,19 +7,25 @@
 #define SIXROOMS_PUZZLES(PUZZLE) \
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
+    PUZZLE(CandleFitting)        \
     PUZZLE(ColourSlots)          \
     PUZZLE(CottonClue)           \
+    PUZZLE(CubeSlots)            \
     PUZZLE(Desk)                 \
     PUZZLE(DialLocks)            \
     PUZZLE(ExitDoor)             \
     PUZZLE(Flowers)              \
+    PUZZLE(GlobeStand)           \
     PUZZLE(InnerDoor)            \
     PUZZLE(LeafPicture)          \
     PUZZLE(LionFigures)          \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
+    PUZZLE(Statues)              \
+    PUZZLE(SunPedestal)          \
     PUZZLE(TapPanels)            \
     PUZZLE(ThreeDigitClue)       \
+    PUZZLE(WordClue)             \
     /* end of the list */
 
 namespace game {

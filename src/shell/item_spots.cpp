@@ -20,16 +20,21 @@ bool hiddenWhenTaken(rt::Clip& spot, Flag taken) {
 
 }  // namespace
 
-void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item) {
+void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item, std::function<void()> then) {
     rt::Clip* spot = clip.child(spotName);
     if (!spot || hiddenWhenTaken(*spot, taken)) return;
-    spot->arm(kPress, "takeItem", [spot, taken, item](const rt::PointerInfo&) {
+    spot->arm(kPress, "takeItem", [spot, taken, item, then = std::move(then)](const rt::PointerInfo&) {
         GameContext game = GameContext::of(*spot);
         game.flags().*taken = true;
         spot->visible = false;
         spot->disarm(kPress, "takeItem");
         game.pickUp(item);
+        if (then) then();
     });
+}
+
+void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken) {
+    if (rt::Clip* picture = clip.child(pictureName)) hiddenWhenTaken(*picture, taken);
 }
 
 void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp) {

@@ -52,8 +52,12 @@ bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
 
 // Pattern B. The spot child `spotName` of `clip` holds `item`: hidden when
 // `taken` is set, otherwise a press takes it (flag, hide, handler off, the
-// item flies into the bar).
-void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item);
+// item flies into the bar), then runs `then` if given.
+void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item, std::function<void()> then = {});
+
+// A picture of an item that is not a pick-up (a room look): hidden once
+// `taken` is set.
+void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken);
 
 // Pattern B for the stackable items (handle, lion figure, bulb): the count
 // it adds to is the item's count in the catalogue.

@@ -67,8 +67,13 @@ protected:
     void useItem(std::string_view spot, Item item, std::vector<Flag> setFlags, std::function<void()> then = {}) {
         useSpot(*this, spot, item, std::move(setFlags), std::move(then));
     }
-    // Child `spot` holds `item`: hidden once `taken` is set, else a press takes it.
-    void pickUp(std::string_view spot, Flag taken, Item item) { pickUpSpot(*this, spot, taken, item); }
+    // Child `spot` holds `item`: hidden once `taken` is set, else a press
+    // takes it, then runs `then` if given.
+    void pickUp(std::string_view spot, Flag taken, Item item, std::function<void()> then = {}) {
+        pickUpSpot(*this, spot, taken, item, std::move(then));
+    }
+    // Child `picture` shows an item that lies elsewhere: hidden once `taken` is set.
+    void hideOnceTaken(std::string_view picture, Flag taken) { game::hideOnceTaken(*this, picture, taken); }
     // Every pick-up of a reward frame, stackable items included.
     void pickUpAll(const Rewards& rewards) { restoreRewards(*this, rewards); }
     // The frame actions of a locked animation.

@@ -1,4 +1,4 @@
-// The six dial locks of the house, each bound to its art symbol.
+// The seven dial locks of the house, each bound to its art symbol.
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr DialLockClass kDialLocks[] = {
     {"Symbol83_739", &kBookShelfLock}, {"Symbol53_662", &kWordLock},  {"Symbol74_793", &kMapLock},
-    {"Symbol16_197", &kThreeDigitLock}, {"Symbol187_1046", &kCupsLock},
+    {"Symbol16_197", &kThreeDigitLock}, {"Symbol187_1046", &kCupsLock}, {"Symbol131_820", &kFiveDialLock},
 };
 
 }  // namespace

@@ -49,6 +49,14 @@ const DialLockMember kThreeDigitLock{
     .rewards = {.items = {{"sk", &V::key_taken1, Item::FirstKey}}},
 };
 
+const DialLockMember kFiveDialLock{
+    .targets = {5, 6, 7, 7, 3},
+    .clue = {&V::unique_seen},
+    .opened = &V::unique_used,
+    .frames = {.lockOff = 13, .rest = 14},
+    .rewards = {.items = {{"sk1", &V::rosecube_taken, Item::RoseCube}}},
+};
+
 const DialLockMember kFourDigitLock{
     .targets = {9, 5, 7, 4},
     .clue = {&V::num_seen},

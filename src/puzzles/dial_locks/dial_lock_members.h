@@ -1,5 +1,5 @@
 #pragma once
-// The six dial locks of the house, as data for the one dial-lock class.
+// The seven dial locks of the house, as data for the one dial-lock class.
 
 #include "puzzles/dial_locks/dial_lock.h"
 
@@ -14,6 +14,7 @@ extern const DialLockMember kBookShelfLock;
 extern const DialLockMember kWordLock;
 extern const DialLockMember kMapLock;
 extern const DialLockMember kThreeDigitLock;
+extern const DialLockMember kFiveDialLock;
 extern const DialLockMember kFourDigitLock;
 extern const DialLockMember kCupsLock;
 

@@ -1,0 +1,83 @@
+// The two statues of the gallery ("f4" m2 and m3): five segments each,
+// turned by tapping; a statue is set when exactly its right segments are
+// turned and the cups lock has shown how. Each tap is judged 700 ms later.
+
+#include <functional>
+#include <vector>
+
+#include "puzzles/common/turning_segments.h"
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr int kSegments = 5;
+constexpr double kCheckDelayMs = 700;
+constexpr int kFound = 1;   // a segment as found
+constexpr int kTurned = 9;  // a segment turned over
+constexpr int kSetFrame = 2;
+
+struct StatueMember {
+    Flag set;
+    std::vector<int> targets;  // the frame of d1..d5
+};
+
+const StatueMember kFirstStatue{&V::statue_used1, {kTurned, kFound, kTurned, kTurned, kFound}};
+const StatueMember kSecondStatue{&V::statue_used2, {kFound, kTurned, kTurned, kTurned, kTurned}};
+
+class Statue final : public PuzzleClip {
+public:
+    Statue(const rt::ClipInit& init, const StatueMember& member)
+        : PuzzleClip(init), member_(member), segments_(*this, kSegments, kCheckDelayMs, [this] { check(); }) {
+        onFrame(1, [this] { showPuzzle(); });
+        onFrame(kSetFrame, [this] { stop(); });
+    }
+
+private:
+    void showPuzzle() {
+        stop();
+        if (rt::Clip* marker = child("hh")) marker->visible = flags().statue_seen;
+        if (flags().*member_.set) {
+            gotoAndStop(kSetFrame);
+            return;
+        }
+        segments_.arm();
+    }
+
+    void check() {
+        if (!segments_.showFrames(member_.targets) || !flags().statue_seen) return;
+        flags().*member_.set = true;
+        segments_.disarm();
+        gotoAndStop(kSetFrame);
+    }
+
+    const StatueMember& member_;
+    TurningSegments segments_;
+};
+
+// A statue as the room shows it: 1 as found, 2 its close-up, 3 set.
+class StatueLook final : public PuzzleClip {
+public:
+    StatueLook(const rt::ClipInit& init, Flag set) : PuzzleClip(init), set_(set) {
+        onFrame(1, [this] { restore({{set_, 3}}); });
+        onFrame(2, [this] { stop(); });
+        onFrame(3, [this] { stop(); });
+    }
+
+private:
+    Flag set_;
+};
+
+}  // namespace
+
+void registerStatues(PuzzleRegistry& puzzles) {
+    puzzles.bind<Statue>("Symbol145_992", std::cref(kFirstStatue));
+    puzzles.bind<Statue>("Symbol148_1000", std::cref(kSecondStatue));
+    puzzles.bind<StatueLook>("Symbol144_991", &V::statue_used1);
+    puzzles.bind<StatueLook>("Symbol147_999", &V::statue_used2);
+}
+
+}  // namespace game
