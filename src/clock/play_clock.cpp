@@ -25,12 +25,12 @@ void PlayClock::startCountdown() {
 
 void PlayClock::stopPlayClock() {
     root_.cancel(gid_);
-    gid_ = 0;
+    gid_ = {};
 }
 
 void PlayClock::stopCountdown() {
     root_.cancel(tInt_);
-    tInt_ = 0;
+    tInt_ = {};
 }
 
 void PlayClock::stopClocks() {
@@ -38,9 +38,9 @@ void PlayClock::stopClocks() {
     stopCountdown();
 }
 
-bool PlayClock::playClockRunning() const { return gid_ != 0 && root_.stage().timerPending(gid_); }
+bool PlayClock::playClockRunning() const { return gid_ && root_.stage().timerPending(gid_); }
 
-bool PlayClock::countdownRunning() const { return tInt_ != 0 && root_.stage().timerPending(tInt_); }
+bool PlayClock::countdownRunning() const { return tInt_ && root_.stage().timerPending(tInt_); }
 
 void PlayClock::gametimer() {
     if (!ticksCount() || finalAdvertShowing()) return;

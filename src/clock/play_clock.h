@@ -44,8 +44,8 @@ private:
     void showCountdown();
 
     GameRoot& root_;
-    rt::TimerId gid_ = 0;
-    rt::TimerId tInt_ = 0;
+    rt::TimerId gid_;
+    rt::TimerId tInt_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace rt {
 
 TimerId Scheduler::schedule(double due, double interval, Clip* owner, Action action) {
-    TimerId id = nextId_++;
+    TimerId id(nextId_++);
     Entry entry{due, nextSeq_++, interval, owner, std::move(action)};
     order_.emplace(Key{entry.due, entry.seq}, id);
     entries_.emplace(id, std::move(entry));

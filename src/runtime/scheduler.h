@@ -37,7 +37,7 @@ private:
     std::map<Key, TimerId> order_;
     std::unordered_map<TimerId, Entry> entries_;
     std::uint64_t nextSeq_ = 1;
-    TimerId nextId_ = 1;
+    std::uint64_t nextId_ = 1;
     double now_ = 0;
 };
 

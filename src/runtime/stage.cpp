@@ -104,18 +104,18 @@ void Stage::runTickHandlers() {
 }
 
 TimerId Stage::schedule(Clip* owner, double ms, double interval, Action action) {
-    if (owner && owner->discarded()) return 0;
+    if (owner && owner->discarded()) return {};
     TimerId id = scheduler_.schedule(now() + std::max(0.0, ms), interval > 0 ? interval : 0, owner, std::move(action));
     if (owner) owner->timers_.push_back(id);  // cancelled when the owner is discarded
     return id;
 }
 
-TimerId Stage::tween(Clip& target, TweenPlan plan) {
-    if (target.discarded()) return 0;
+TweenId Stage::tween(Clip& target, TweenPlan plan) {
+    if (target.discarded()) return {};
     return tweens_.start(target, std::move(plan), now());
 }
 
-TimerId Stage::flashOut(Clip& target, double seconds, Action onDone) {
+TweenId Stage::flashOut(Clip& target, double seconds, Action onDone) {
     Clip* t = &target;
     TweenPlan plan{seconds, {{Prop::Alpha, 0}, {Prop::Brightness, 0, {1}}}, Ease::Linear,
                    [t, done = std::move(onDone)] {

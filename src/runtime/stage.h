@@ -45,11 +45,11 @@ public:
     TimerId schedule(Clip* owner, double ms, double interval, Action action);
     void cancelTimer(TimerId id) { scheduler_.cancel(id); }
     bool timerPending(TimerId id) const { return scheduler_.pending(id); }
-    TimerId tween(Clip& target, TweenPlan plan);
-    void killTween(TimerId id) { tweens_.kill(id); }
+    TweenId tween(Clip& target, TweenPlan plan);
+    void killTween(TweenId id) { tweens_.kill(id); }
     bool tweening(const Clip& target) const { return tweens_.moving(target); }
     // The photographic-flash transition: the clip flares and fades out, linearly.
-    TimerId flashOut(Clip& target, double seconds, Action onDone = {});
+    TweenId flashOut(Clip& target, double seconds, Action onDone = {});
 
     // Stage-wide handlers, each bound to the clip that added it.
     void onRelease(Clip& owner, const std::string& name, PointerHandler handler);

@@ -15,8 +15,8 @@ bool touches(Prop a, Prop b) {
 
 }  // namespace
 
-TimerId TweenEngine::start(Clip& target, TweenPlan plan, double now) {
-    Tween tween{nextId_++, &target, {}, now, plan.seconds * 1000.0, plan.ease, std::move(plan.onComplete)};
+TweenId TweenEngine::start(Clip& target, TweenPlan plan, double now) {
+    Tween tween{TweenId(nextId_++), &target, {}, now, plan.seconds * 1000.0, plan.ease, std::move(plan.onComplete)};
     for (auto& to : plan.props) {
         takeOver(target, to.prop);
         Track track{to.prop, {read(target, to.prop)}};
@@ -36,7 +36,7 @@ void TweenEngine::takeOver(const Clip& target, Prop prop) {
     }
 }
 
-void TweenEngine::kill(TimerId id) {
+void TweenEngine::kill(TweenId id) {
     for (auto& t : tweens_)
         if (t.id == id) t.dead = true;
 }

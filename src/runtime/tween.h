@@ -28,8 +28,8 @@ struct TweenPlan {
 class TweenEngine {
 public:
     // Starts at `now`; takes the property over from any tween already moving it.
-    TimerId start(Clip& target, TweenPlan plan, double now);
-    void kill(TimerId id);
+    TweenId start(Clip& target, TweenPlan plan, double now);
+    void kill(TweenId id);
     void killAllOf(const Clip& target);
     bool moving(const Clip& target) const;
     // Moves every tween to `now`; completed ones run their completion step.
@@ -42,7 +42,7 @@ private:
         std::vector<float> points;  // start, through..., end
     };
     struct Tween {
-        TimerId id;
+        TweenId id;
         Clip* target;
         std::vector<Track> tracks;
         double startMs, durationMs;
@@ -57,7 +57,7 @@ private:
     static float along(const std::vector<float>& points, float progress);
 
     std::vector<Tween> tweens_;
-    TimerId nextId_ = 1;
+    std::uint64_t nextId_ = 1;
 };
 
 }  // namespace rt

@@ -56,7 +56,7 @@ TEST(Ownership, ClipDiscardedByItsOwnHandlerStaysUsableUntilTheHandlerReturns) {
 TEST(Ownership, TimerAddedDuringARunWaitsRemovedOneNeverFires) {
     RoomFixture f;
     std::vector<std::string> order;
-    rt::TimerId second = 0;
+    rt::TimerId second;
     f.root().after(10, [&] {
         order.push_back("first");
         f.root().cancel(second);
@@ -71,7 +71,7 @@ TEST(Ownership, TimerAddedDuringARunWaitsRemovedOneNeverFires) {
 TEST(Ownership, IntervalMayCancelItselfAndTiesRunInSchedulingOrder) {
     RoomFixture f;
     std::vector<int> order;
-    rt::TimerId id = 0;
+    rt::TimerId id;
     int runs = 0;
     id = f.root().every(100, [&] {
         order.push_back(1);

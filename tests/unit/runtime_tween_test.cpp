@@ -1,6 +1,8 @@
 // Tweens: easing, overshoot, values passed on the way, override, completion;
 // and the pixel overlap test.
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "runtime/hit_test.h"
@@ -9,6 +11,12 @@
 using namespace testing_rt;
 
 namespace {
+
+// A tween's handle and a timer's are different kinds: neither stops the other.
+static_assert(!std::is_convertible_v<rt::TweenId, rt::TimerId> && !std::is_convertible_v<rt::TimerId, rt::TweenId>);
+static_assert(!std::is_invocable_v<decltype(&rt::Stage::cancelTimer), rt::Stage&, rt::TweenId>);
+static_assert(!std::is_invocable_v<decltype(&rt::Stage::killTween), rt::Stage&, rt::TimerId>);
+static_assert(!std::is_invocable_v<decltype(&rt::Clip::cancel), rt::Clip&, rt::TweenId>);
 
 struct TweenFixture : StageFixture {
     TweenFixture() {
