@@ -110,10 +110,7 @@ void Inventory::pannalscontentclicks(rt::Clip& tapped) {
     root_.fields.ans = id;
     anothermov_ = id;
     tapped.alpha = 1;
-    if (rt::Clip* fly = flight()) {
-        fly->id = id;
-        fly->gotoAndStop(id);
-    }
+    if (rt::Clip* fly = flight()) fly->gotoAndStop(id);
     prev();
     tapped.gotoAndStop(2);
     const int position = HeldList(root_.fields.array).positionOf(id);
@@ -127,8 +124,6 @@ void Inventory::inventrys() {
         rt::Clip* clip = item(id);
         if (!clip) continue;
         clip->tabEnabled = false;
-        clip->id = id;
-        clip->free = 0;
         clip->arm(rt::PointerEvent::Press, "pannalscontentclicks",
                   [this, clip](const rt::PointerInfo&) { pannalscontentclicks(*clip); });
     }

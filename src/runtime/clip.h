@@ -84,10 +84,6 @@ public:
     bool buttonMode = false;   // hand cursor
     bool tabEnabled = true;    // in the keyboard focus order
 
-    // Small fields the game's wiring code sets on any clip.
-    int num = 0, ind = 0, id = 0, free = 0;
-    bool select = false;
-
     // Text field content (text fields are clips without a symbol).
     bool isTextField() const { return textDef_ != nullptr; }
     const TextFieldDef* textDef() const { return textDef_; }

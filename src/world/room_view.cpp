@@ -19,12 +19,15 @@ void setShown(rt::Clip* clip, bool shown) {
 
 }  // namespace
 
-RoomView::RoomView(const rt::ClipInit& init, const RoomViewSpec& layout) : Clip(init), spec_(layout) {
+RoomView::RoomView(const rt::ClipInit& init, const RoomLayout& layout) : Clip(init),
+      layout_(layout),
+      selected_(layout.hotspots.size() + 1, false),
+      drawnIndex_(layout.hotspots.size() + 1, 0) {
     frameAction(1, [this] {
         stop();
         MoveFuns1();
         clipFuns1();
-        if (spec_.onShow) spec_.onShow(*this);
+        if (layout_.onShow) layout_.onShow(*this);
     });
 }
 
@@ -32,16 +35,15 @@ void RoomView::MoveFuns1() {
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
-        spot->select = false;
-        spot->num = k;
+        selected_[k] = false;
         spot->tabEnabled = false;
-        spot->ind = childIndex(spot);
+        drawnIndex_[k] = childIndex(spot);
     }
 }
 
 void RoomView::clipFuns1() {
     const int open = vars(*this).TopCount;
-    if (!spec_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
+    if (!layout_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
         restore(open);
     else
         armAll();
@@ -57,7 +59,7 @@ void RoomView::restore(int k) {
     game.vars.HitClip = true;
     showBackLook();
     rt::Clip* spot = hotspot(k);
-    spot->gotoAndStop(spec_.hotspots[k - 1].closeUpFrame);
+    spot->gotoAndStop(layout_.hotspots[k - 1].closeUpFrame);
     raiseToTop(spot);
 }
 
@@ -66,7 +68,7 @@ void RoomView::armAll() {
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
-        const HotspotRule& rule = spec_.hotspots[k - 1];
+        const HotspotRule& rule = layout_.hotspots[k - 1];
         if (finished(k)) {
             spot->buttonMode = false;
             continue;
@@ -77,21 +79,21 @@ void RoomView::armAll() {
 }
 
 bool RoomView::finished(int k) const {
-    const auto& done = spec_.hotspots[k - 1].done;
+    const auto& done = layout_.hotspots[k - 1].done;
     const MyVar& flags = vars(*this);
     return !done.empty() && std::all_of(done.begin(), done.end(), [&](Flag f) { return flags.*f; });
 }
 
 void RoomView::openHotspot(int k) {
     if (finished(k)) return;
-    if (spec_.divert && spec_.divert(*this, k)) return;
+    if (layout_.divert && layout_.divert(*this, k)) return;
     rt::Clip* spot = hotspot(k);
     spot->disarm(kClick, handlerName(k));
     raiseToTop(spot);
     vars(*this).HitClip = true;
-    spot->select = true;
+    selected_[k] = true;
     after(kOpenDelayMs, [this, k] {
-        const HotspotRule& rule = spec_.hotspots[k - 1];
+        const HotspotRule& rule = layout_.hotspots[k - 1];
         if (rule.recordFirst) {
             setFun();
             tween_fun();
@@ -105,7 +107,7 @@ void RoomView::openHotspot(int k) {
 
 void RoomView::setFun() {
     for (int k = 1; k <= hotspotCount(); ++k)
-        if (rt::Clip* spot = hotspot(k); spot && spot->select) vars(*this).TopCount = spot->num;
+        if (hotspot(k) && selected_[k]) vars(*this).TopCount = k;
 }
 
 void RoomView::tween_fun() {
@@ -118,19 +120,19 @@ void RoomView::endFun() {
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
-        spot->select = false;
-        setChildIndex(spot, spot->ind);
+        selected_[k] = false;
+        setChildIndex(spot, drawnIndex_[k]);
         spot->gotoAndStop(1);
     }
     MyVar& flags = vars(*this);
     flags.TopCount = 0;
     flags.HitClip = false;
-    if (spec_.onClose) spec_.onClose(*this);
+    if (layout_.onClose) layout_.onClose(*this);
     clipFuns1();
 }
 
 void RoomView::closeUpControls() {
-    if (spec_.nested) {
+    if (layout_.nested) {
         setShown(backButton(), true);
         setShown(outerBackButton(), false);
         return;
@@ -143,7 +145,7 @@ void RoomView::closeUpControls() {
 
 void RoomView::browseControls() {
     setShown(backButton(), false);
-    if (spec_.nested) {
+    if (layout_.nested) {
         setShown(outerBackButton(), true);
         return;
     }
@@ -153,15 +155,15 @@ void RoomView::browseControls() {
 }
 
 void RoomView::showBackLook() {
-    if (!spec_.backLooks) return;
+    if (!layout_.backLooks) return;
     const int open = vars(*this).TopCount;
-    const bool second = open >= 1 && open <= hotspotCount() && spec_.hotspots[open - 1].backLook == 2;
+    const bool second = open >= 1 && open <= hotspotCount() && layout_.hotspots[open - 1].backLook == 2;
     if (rt::Clip* back = backButton()) back->gotoAndStop(second ? 2 : 1);
 }
 
 rt::Clip* RoomView::backButton() const {
     if (!parent()) return nullptr;
-    return parent()->child(spec_.nested ? "dd_btn" : "Down_btn");
+    return parent()->child(layout_.nested ? "dd_btn" : "Down_btn");
 }
 
 // The nested view lies in a hotspot of the outer view, inside its holder.

@@ -27,14 +27,14 @@ struct HotspotRule {
     bool recordFirst = false;
 };
 
-struct RoomViewSpec {
+struct RoomLayout {
     std::vector<HotspotRule> hotspots{};
     // A room view inside a close-up: its back button is the nested holder's
     // `dd_btn`, and it never restores an open close-up.
     bool nested = false;
     // The back button has two looks, chosen by the open close-up.
     bool backLooks = false;
-    // Room-specific steps: on every showing, and when a close-up closes.
+    // Steps of this room alone: on every showing, and when a close-up closes.
     std::function<void(RoomView&)> onShow{};
     std::function<void(RoomView&)> onClose{};
     // A tap on hotspot k that leads elsewhere instead of opening; true when
@@ -44,7 +44,7 @@ struct RoomViewSpec {
 
 class RoomView : public rt::Clip {
 public:
-    RoomView(const rt::ClipInit& init, const RoomViewSpec& layout);
+    RoomView(const rt::ClipInit& init, const RoomLayout& layout);
 
     void MoveFuns1();
     void clipFuns1();
@@ -54,7 +54,9 @@ public:
     void endFun();
 
     rt::Clip* hotspot(int k) const { return child("m", k); }
-    int hotspotCount() const { return static_cast<int>(spec_.hotspots.size()); }
+    int hotspotCount() const { return static_cast<int>(layout_.hotspots.size()); }
+    // Hotspot k was tapped and its close-up is opening or open.
+    bool selected(int k) const { return k >= 1 && k < static_cast<int>(selected_.size()) && selected_[k]; }
 
 private:
     bool finished(int k) const;
@@ -66,7 +68,11 @@ private:
     rt::Clip* backButton() const;       // shown while a close-up is open
     rt::Clip* outerBackButton() const;  // nested only: the enclosing close-up's
 
-    const RoomViewSpec& spec_;
+    const RoomLayout& layout_;
+    // By hotspot number (index 0 unused): tapped, and its place among the
+    // view's children as drawn, to go back to when the close-up closes.
+    std::vector<bool> selected_;
+    std::vector<int> drawnIndex_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void armDoorways(RoomView& view) {
     }
 }
 
-const RoomViewSpec kMain{
+const RoomLayout kMain{
     .hotspots = {{.done = {&V::lion_taken1, &V::paper_taken}},
                  {.done = {&V::handle_taken}},
                  {.done = {&V::horse_solved}},
@@ -38,7 +38,7 @@ bool throughRoundDoor(RoomView& view, int k) {
     return true;
 }
 
-const RoomViewSpec kF1{
+const RoomLayout kF1{
     .hotspots = {{.backLook = 2, .recordFirst = true},
                  {.done = {&V::SES_used, &V::knife_used}},
                  {.done = {&V::sheet_taken}},
@@ -56,7 +56,7 @@ const RoomViewSpec kF1{
     .divert = throughRoundDoor,
 };
 
-const RoomViewSpec kF2{
+const RoomLayout kF2{
     .hotspots = {{},
                  {.done = {&V::weight_taken, &V::yellowcube_taken}},
                  {.done = {&V::bulb_taken1, &V::lion_taken2, &V::greencube_taken, &V::bluewheel_taken}},
@@ -65,7 +65,7 @@ const RoomViewSpec kF2{
                  {.done = {&V::purple_taken, &V::lion_taken4, &V::bulb_taken2}}},
 };
 
-const RoomViewSpec kF2InM3{
+const RoomLayout kF2InM3{
     .hotspots = {{.done = {&V::bulb_taken1}},
                  {.done = {&V::lion_taken2}},
                  {.done = {&V::greencube_taken, &V::bluewheel_taken}},
@@ -73,12 +73,12 @@ const RoomViewSpec kF2InM3{
     .nested = true,
 };
 
-const RoomViewSpec kF2InM6{
+const RoomLayout kF2InM6{
     .hotspots = {{.done = {&V::purple_taken}}, {.done = {&V::lion_taken4, &V::bulb_taken2}}},
     .nested = true,
 };
 
-const RoomViewSpec kF3{
+const RoomLayout kF3{
     .hotspots = {{.done = {&V::rosecube_taken}},
                  {.done = {&V::green_taken, &V::violet_taken}},
                  {},
@@ -108,7 +108,7 @@ void giveCubesBack(RoomView& view) {
         if (rt::Clip* leaf = view.hotspot(4)) leaf->gotoAndStop(3);
 }
 
-const RoomViewSpec kF4{
+const RoomLayout kF4{
     .hotspots = {{.done = {&V::globe_taken}},
                  {.done = {&V::statue_used1}},
                  {.done = {&V::statue_used2}},
@@ -124,7 +124,7 @@ const RoomViewSpec kF4{
 // "f5": the drum lies in the room itself.
 void armDrum(RoomView& view) { pickUpSpot(view, "sk", &V::drum_taken, Item::Drum); }
 
-const RoomViewSpec kF5{
+const RoomLayout kF5{
     .hotspots = {{.done = {&V::wheel_solved}},
                  {},
                  {.done = {&V::skybluewheel_taken}},

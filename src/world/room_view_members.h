@@ -9,7 +9,7 @@ namespace game {
 
 struct RoomViewMember {
     const char* linkage;
-    const RoomViewSpec& layout;
+    const RoomLayout& layout;
 };
 
 std::span<const RoomViewMember> roomViewMembers();

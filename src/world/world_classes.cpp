@@ -33,7 +33,7 @@ rt::ClassRegistry::Factory make(Args... args) {
 
 void registerWorldClasses(rt::ClassRegistry& classes) {
     for (const RoomViewMember& member : roomViewMembers()) {
-        const RoomViewSpec* layout = &member.layout;
+        const RoomLayout* layout = &member.layout;
         classes.bind(member.linkage, [layout](const rt::ClipInit& init) { return std::make_shared<RoomView>(init, *layout); });
     }
     classes.bind("Symbol101_706", make<RoomHolder>(true));

@@ -319,7 +319,6 @@ TEST_F(InventoryTest, AtTheEndTheItemsStopAnswering) {
 TEST_F(InventoryTest, TheBarHoldsEveryItemClipAndSlotsForAPageAndMore) {
     for (int id = 1; id <= 46; ++id) {
         ASSERT_NE(content().child("md", id), nullptr) << id;
-        EXPECT_EQ(item(id).id, id);
         EXPECT_EQ(item(id).totalFrames(), 2) << id;
         const bool stacks = id == 4 || id == 5 || id == 12;
         EXPECT_EQ(item(id).child("gtxt") != nullptr, stacks) << id;

@@ -65,7 +65,6 @@ protected:
 
 TEST_F(TurningSegmentsTest, ATapTurnsOneSegmentAndIsJudgedAfterTheDelay) {
     EXPECT_TRUE(statue().child("d2")->buttonMode);
-    EXPECT_EQ(statue().child("d2")->num, 2);
     tapSegment(2);
     EXPECT_TRUE(locked());
     game.stage().advanceBy(kDelayMs - 50);

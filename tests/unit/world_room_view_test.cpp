@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/class_binding.h"
 #include "runtime/class_registry.h"
 #include "shell/class_binding.h"
 #include "world/room_view.h"
@@ -73,7 +72,7 @@ TEST(RoomViews, ATapOpensAfterTenMilliseconds) {
     rt::Clip& spot = world.clip("holder/dor/m2");
     EXPECT_EQ(spot.currentFrame(), 1);
     EXPECT_FALSE(spot.buttonMode);
-    EXPECT_TRUE(spot.select);
+    EXPECT_TRUE(dynamic_cast<game::RoomView&>(view).selected(2));
     EXPECT_EQ(view.childIndex(&spot), static_cast<int>(view.children().size()) - 1);
     EXPECT_TRUE(world.clip("holder/dor/m1").buttonMode);
     EXPECT_TRUE(world.clip("Right_btn").visible);

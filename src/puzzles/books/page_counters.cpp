@@ -22,14 +22,13 @@ void PageCounters::armBooks() {
     for (int k = 1; k <= kBooks; ++k) {
         rt::Clip* book = child("d", k);
         if (!book) continue;
-        book->num = k;
         paging_[k - 1] = Paging{};
-        book->arm(rt::PointerEvent::Click, "bookFun", [this, book](const rt::PointerInfo&) { turnPage(*book); });
+        book->arm(rt::PointerEvent::Click, "bookFun", [this, book, k](const rt::PointerInfo&) { turnPage(*book, k); });
     }
 }
 
-void PageCounters::turnPage(rt::Clip& book) {
-    Paging& paging = paging_[book.num - 1];
+void PageCounters::turnPage(rt::Clip& book, int k) {
+    Paging& paging = paging_[k - 1];
     if (paging.hits) {
         paging.count -= 1;
         if (paging.count <= 0) paging.hits = false;
@@ -37,7 +36,7 @@ void PageCounters::turnPage(rt::Clip& book) {
         return;
     }
     paging.count += 1;
-    vars(*this).*kBookSeen[book.num - 1] = true;
+    vars(*this).*kBookSeen[k - 1] = true;
     if (paging.count >= kPageTurns) paging.hits = true;
     book.gotoAndStop(book.currentFrame() + 1);
 }

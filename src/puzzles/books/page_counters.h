@@ -23,7 +23,7 @@ private:
     };
 
     void armBooks();
-    void turnPage(rt::Clip& book);
+    void turnPage(rt::Clip& book, int k);  // book k = child dk
 
     std::array<Paging, kBooks> paging_{};
 };

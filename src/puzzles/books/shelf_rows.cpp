@@ -37,7 +37,6 @@ void armShelfRows(rt::Clip& lock) {
     for (int k = 1; k <= 9; ++k) {
         rt::Clip* row = lock.child("c", k);
         if (!row) continue;
-        row->num = k;
         row->arm(rt::PointerEvent::Click, "rowFun", [&lock, row](const rt::PointerInfo&) {
             if (rt::Clip* marker = lock.child("hh")) marker->visible = allSet(vars(lock), bookShelfClue());
             row->gotoAndPlay(2);

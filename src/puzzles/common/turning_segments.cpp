@@ -22,7 +22,6 @@ void TurningSegments::arm() {
     for (int k = 1; k <= count_; ++k) {
         rt::Clip* segment = owner_.child("d", k);
         if (!segment) continue;
-        segment->num = k;
         segment->arm(kClick, kTurnHandler, [this, segment](const rt::PointerInfo&) { turn(*segment); });
     }
 }

@@ -17,7 +17,7 @@ class TurningSegments {
 public:
     TurningSegments(rt::Clip& owner, int count, double checkDelayMs, std::function<void()> check);
 
-    // Every segment clickable, numbered 1..N, out of the focus order.
+    // Every segment clickable, out of the focus order.
     void arm();
     // Every segment dead: no hand cursor, no handler.
     void disarm();

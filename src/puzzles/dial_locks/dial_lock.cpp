@@ -56,7 +56,6 @@ void DialLock::armDials() {
     for (std::size_t k = 0; k < member_.targets.size(); ++k) {
         rt::Clip* dial = child("d", static_cast<int>(k) + 1);
         if (!dial) continue;
-        dial->num = static_cast<int>(k) + 1;
         dial->arm(rt::PointerEvent::Click, kTurnHandler, [this, dial](const rt::PointerInfo&) { turn(*dial); });
     }
 }
