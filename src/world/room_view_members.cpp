@@ -1,5 +1,6 @@
 #include "world/room_view_members.h"
 
+#include "inventory/held_list.h"
 #include "puzzles/common/passage.h"
 #include "shell/game_root.h"
 #include "shell/game_context.h"
@@ -92,7 +93,8 @@ const RoomLayout kF3{
 };
 
 // "f4": the cubes placed on the colour spots come back when a close-up
-// closes; the leaf board shows once both statues stand.
+// closes, each only if it is not in the bar already (a damaged saved game
+// may say both); the leaf board shows once both statues stand.
 void giveCubesBack(RoomView& view) {
     GameRoot& game = root(view);
     const struct {
@@ -102,7 +104,7 @@ void giveCubesBack(RoomView& view) {
     for (const auto& cube : cubes) {
         if (!(game.vars.*cube.placed)) continue;
         game.vars.*cube.placed = false;
-        game.inventory.subtakeInv(cube.item);
+        if (!HeldList(game.fields.array).holds(cube.item)) game.inventory.subtakeInv(cube.item);
     }
     if (game.vars.statue_used1 && game.vars.statue_used2 && !game.vars.leaf_fixed)
         if (rt::Clip* leaf = view.hotspot(4)) leaf->gotoAndStop(3);
