@@ -19,31 +19,10 @@ namespace {
 using game::MyVar;
 using testing_state::GameRoot;
 
-rt::Symbol square(const std::string& name, int frames, float size = 10) {
-    rt::Symbol s;
-    s.name = name;
-    s.frameCount = frames;
-    s.shapes.push_back(testing_rt::box(0, 0, size, size));
-    return s;
-}
+using testing_rt::at;
+using testing_rt::square;
 
-rt::Placement at(const std::string& name, const std::string& symbolName, float x, float y, int depth) {
-    return testing_rt::place(name, symbolName, 1, 1000, depth, x, y);
-}
-
-// A close-up whose frame actions the test writes; it plays through frames
-// 2 and 3 and stops everywhere else.
-class Host : public rt::Clip {
-public:
-    static inline std::function<void(rt::Clip&, int)> onFrame;
-    explicit Host(const rt::ClipInit& init) : Clip(init) {
-        for (int f = 1; f <= totalFrames(); ++f)
-            frameAction(f, [this, f] {
-                if (f != 2 && f != 3) stop();
-                if (onFrame) onFrame(*this, f);
-            });
-    }
-};
+using Host = testing_rt::ScriptedClip;
 
 // The root holds the bar (items 1 and 35) and a holder with its back
 // button and a room view; the close-up `host` lies in the room view.

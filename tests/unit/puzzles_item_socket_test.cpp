@@ -16,17 +16,8 @@ namespace {
 using game::MyVar;
 using testing_state::GameRoot;
 
-rt::Symbol square(const std::string& name, int frames, float size) {
-    rt::Symbol s;
-    s.name = name;
-    s.frameCount = frames;
-    s.shapes.push_back(testing_rt::box(0, 0, size, size));
-    return s;
-}
-
-rt::Placement at(const std::string& name, const std::string& symbolName, float x, float y, int depth) {
-    return testing_rt::place(name, symbolName, 1, 1000, depth, x, y);
-}
+using testing_rt::at;
+using testing_rt::square;
 
 constexpr game::SocketPiece kWheels[] = {{25, &MyVar::greenwheel_hitted, "b2"},
                                          {32, &MyVar::bluewheel_hitted, "b3"},

@@ -2,6 +2,7 @@
 // Builds small art libraries in code and runs a stage on them, logging what
 // the clip classes' frame actions do.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,35 @@ inline rt::Placement place(std::string name, std::string symbol, int first, int 
     p.keys.push_back(k);
     return p;
 }
+
+// A symbol of `frames` frames that draws one square at its origin.
+inline rt::Symbol square(const std::string& name, int frames, float size = 10) {
+    rt::Symbol s;
+    s.name = name;
+    s.frameCount = frames;
+    s.shapes.push_back(box(0, 0, size, size));
+    return s;
+}
+
+// A child on every frame at (x, y).
+inline rt::Placement at(const std::string& name, const std::string& symbol, float x, float y, int depth) {
+    return place(name, symbol, 1, 1000, depth, x, y);
+}
+
+// A close-up whose frame actions a test writes: it plays on through the
+// frames in `playsOn` and stops on every other.
+class ScriptedClip : public rt::Clip {
+public:
+    static inline std::function<void(rt::Clip&, int)> onFrame;
+    static inline std::vector<int> playsOn = {2, 3};
+    explicit ScriptedClip(const rt::ClipInit& init) : Clip(init) {
+        for (int f = 1; f <= totalFrames(); ++f)
+            frameAction(f, [this, f] {
+                if (std::find(playsOn.begin(), playsOn.end(), f) == playsOn.end()) stop();
+                if (onFrame) onFrame(*this, f);
+            });
+    }
+};
 
 // A clip class that logs "name:frame" as each frame action runs; a test may
 // add more to a frame through `also`.

@@ -3,18 +3,27 @@
 #include <string>
 
 #include "shell/game_root.h"
-#include "world/holder.h"
 
 namespace game {
 namespace {
 
-void setRoomBackShown(const rt::Clip& clip, bool shown) {
-    if (rt::Clip* back = roomBackButton(clip)) back->visible = shown;
-}
-
 std::string handlerOf(std::string_view spotName) { return std::string(spotName) + "_clk"; }
 
 }  // namespace
+
+// The nearest holder up the tree: a nested holder carries `dd_btn`, a room
+// holder `Down_btn` beside its room view `dor`.
+rt::Clip* holderBackButton(const rt::Clip& inside) {
+    for (rt::Clip* up = inside.parent(); up; up = up->parent()) {
+        if (rt::Clip* nested = up->child("dd_btn")) return nested;
+        if (rt::Clip* room = up->child("Down_btn"); room && up->child("dor")) return room;
+    }
+    return nullptr;
+}
+
+void showHolderBack(const rt::Clip& inside, bool shown) {
+    if (rt::Clip* back = holderBackButton(inside)) back->visible = shown;
+}
 
 void armWayIn(rt::Clip& clip, std::string_view spotName, std::vector<ScreenByProgress> screens, FrameRef otherwise) {
     rt::Clip* spot = clip.child(spotName);
@@ -34,7 +43,7 @@ void armWayIn(rt::Clip& clip, std::string_view spotName, std::vector<ScreenByPro
 
 void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainView) {
     clip.stop();
-    setRoomBackShown(clip, false);
+    showHolderBack(clip, false);
     rt::Clip* spot = clip.child(backSpot);
     if (!spot) return;
     rt::Clip* owner = &clip;
@@ -43,7 +52,7 @@ void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainVie
 
 void showMainView(rt::Clip& clip) {
     clip.stop();
-    setRoomBackShown(clip, true);
+    showHolderBack(clip, true);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // figure lies. A wrong tap spoils the entry until the close-up is reopened.
 
 #include "puzzles/registry.h"
-#include "puzzles/tap_panels/tap_sequence.h"
+#include "puzzles/common/tap_sequence.h"
 #include "shell/puzzle_clip.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace {
 
 using V = MyVar;
 
-const TapSequenceMember kFlowerOrder{4, "m1m2m3m4", &V::flowers_seen, &V::flowers_used};
+const TapSequenceMember kFlowerOrder{4, "m1m2m3m4", {&V::flowers_seen}, &V::flowers_used};
 
 class Flowers final : public PuzzleClip {
 public:

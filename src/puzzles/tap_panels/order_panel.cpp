@@ -1,5 +1,6 @@
 #include "puzzles/tap_panels/order_panel.h"
 
+#include "puzzles/common/way_in.h"
 #include "shell/game_root.h"
 #include "shell/game_context.h"
 
@@ -17,7 +18,7 @@ void showOnClick(rt::Clip& panel, const char* spotName, const char* handler, con
 
 }  // namespace
 
-const TapSequenceMember kOrderSequence{4, "m3m1m4m4m2m3m3", &V::order_seen, &V::order_used};
+const TapSequenceMember kOrderSequence{4, "m3m1m4m4m2m3m3", {&V::order_seen}, &V::order_used};
 
 OrderPanel::OrderPanel(const rt::ClipInit& init) : Clip(init), sequence_(*this, kOrderSequence, [this] { solved(); }) {
     frameAction(1, [this] { showSocket(); });
@@ -28,7 +29,7 @@ OrderPanel::OrderPanel(const rt::ClipInit& init) : Clip(init), sequence_(*this, 
     frameAction("s3", [this] { lockInput(*this); });
     frameAction(18, [this] {
         unlockInput(*this);
-        showHolderBack(true);
+        showHolderBack(*this, true);
     });
     frameAction("s4", [this] {
         stop();
@@ -43,7 +44,7 @@ void OrderPanel::showSocket() {
 
 void OrderPanel::showClosedPanel() {
     stop();
-    showHolderBack(true);
+    showHolderBack(*this, true);
     showOnClick(*this, "w2", "w2_clk", "s2");
 }
 
@@ -55,23 +56,13 @@ void OrderPanel::showPanel() {
         return;
     }
     sequence_.armButtons();
-    showHolderBack(false);
+    showHolderBack(*this, false);
     showOnClick(*this, "dd", "dd_clk", "s1");
 }
 
 void OrderPanel::solved() {
     GameContext::of(*this).spend(Item::Paper);
     gotoAndPlay("s3");
-}
-
-// The nested holder that carries the back button dd_btn sits a few levels up.
-void OrderPanel::showHolderBack(bool shown) const {
-    for (rt::Clip* up = parent(); up; up = up->parent()) {
-        if (rt::Clip* back = up->child("dd_btn")) {
-            back->visible = shown;
-            return;
-        }
-    }
 }
 
 }  // namespace game

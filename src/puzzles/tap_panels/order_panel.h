@@ -5,7 +5,7 @@
 // room view's dd_btn.
 
 #include "shell/patterns.h"
-#include "puzzles/tap_panels/tap_sequence.h"
+#include "puzzles/common/tap_sequence.h"
 
 namespace game {
 
@@ -20,7 +20,6 @@ private:
     void showClosedPanel();
     void showPanel();
     void solved();
-    void showHolderBack(bool shown) const;
 
     TapSequence sequence_;
 };

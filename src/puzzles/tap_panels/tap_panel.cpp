@@ -9,13 +9,13 @@ using V = MyVar;
 // Nine buttons three by three, numbered row by row: the path goes down,
 // right, up, right, down two and back along the bottom row.
 const TapPanelMember kThornPanel{
-    .sequence = {9, "m1m4m5m2m3m6m9m8m7", &V::thorn_seen, &V::thorn_used},
+    .sequence = {9, "m1m4m5m2m3m6m9m8m7", {&V::thorn_seen}, &V::thorn_used},
     .cover = true,
     .rewards = {.items = {{"sk", &V::green_taken, Item::Green}, {"sk1", &V::violet_taken, Item::Violet}}},
 };
 
 const TapPanelMember kMazePanel{
-    .sequence = {4, "m1m3m4m3m1m2m1m3m1", &V::maze_seen, &V::maze_used},
+    .sequence = {4, "m1m3m4m3m1m2m1m3m1", {&V::maze_seen}, &V::maze_used},
     .cover = false,
     .rewards = {.items = {{"sk", &V::purple_taken, Item::Purple}}},
 };

@@ -3,7 +3,7 @@
 // nested room view), 2 the panel, 3 the reward.
 
 #include "shell/patterns.h"
-#include "puzzles/tap_panels/tap_sequence.h"
+#include "puzzles/common/tap_sequence.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
-#include "puzzles/tap_panels/tap_sequence.h"
+#include "puzzles/common/tap_sequence.h"
 
+#include <algorithm>
+
+#include "puzzles/common/demonstration.h"
 #include "runtime/stage.h"
 #include "shell/game_root.h"
 
@@ -11,7 +14,7 @@ TapSequence::TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::
 void TapSequence::reset() {
     str.clear();
     str1 = member_.solution;
-    if (rt::Clip* marker = panel_.child("hh")) marker->visible = vars(panel_).*member_.clue;
+    if (rt::Clip* marker = panel_.child("hh")) marker->visible = cluesSeen();
 }
 
 void TapSequence::armButtons() {
@@ -38,16 +41,28 @@ void scaleTo(rt::Clip& button, float scale, rt::Action then) {
 // while this button is still squeezed, and the button goes with its frame.
 void TapSequence::tap(rt::Clip& button) {
     str += button.name();
-    button.gotoAndPlay(2);
+    if (member_.playsButton) button.gotoAndPlay(2);
+    if (member_.glow) button.filters.push_back(*member_.glow);
     lockInput(panel_);
-    panel_.after(kSqueezeSeconds * 1000, [this] { unlockInput(panel_); });
+    panel_.after(kSqueezeSeconds * 1000, [this] { releaseLock(); });
     rt::Clip* pressed = &button;
     scaleTo(button, kSqueezeScale, [this, pressed] { scaleTo(*pressed, 1, [this] { check(); }); });
 }
 
+// A demonstration that started meanwhile holds the lock until its end.
+void TapSequence::releaseLock() {
+    if (demonstration_ && demonstration_->running()) return;
+    unlockInput(panel_);
+}
+
+bool TapSequence::cluesSeen() const {
+    const MyVar& flags = vars(panel_);
+    return std::all_of(member_.clues.begin(), member_.clues.end(), [&](Flag clue) { return flags.*clue; });
+}
+
 void TapSequence::check() {
     MyVar& flags = vars(panel_);
-    if (str != str1 || flags.*member_.solved || !(flags.*member_.clue)) return;
+    if (str != str1 || flags.*member_.solved || !cluesSeen()) return;
     flags.*member_.solved = true;
     solvedStep_();
 }

@@ -1,0 +1,43 @@
+#include "puzzles/common/demonstration.h"
+
+#include "shell/patterns.h"
+
+namespace game {
+
+Demonstration::Demonstration(rt::Clip& owner, DemonstrationPlan plan, std::function<void()> armButtons)
+    : owner_(owner), plan_(std::move(plan)), armButtons_(std::move(armButtons)) {}
+
+void Demonstration::start() {
+    if (pending_) owner_.cancel(pending_);
+    running_ = true;
+    next_ = plan_.first;
+    lockInput(owner_);
+    backSpotReacts(false);
+    pending_ = owner_.after(plan_.firstDelayMs, [this] { step(); });
+}
+
+void Demonstration::step() {
+    pending_ = {};
+    if (next_ > plan_.last) {
+        finish();
+        return;
+    }
+    lockInput(owner_);
+    if (rt::Clip* shown = owner_.child(plan_.stem, next_)) shown->gotoAndPlay(2);
+    ++next_;
+    pending_ = owner_.after(plan_.stepMs, [this] { step(); });
+}
+
+void Demonstration::finish() {
+    running_ = false;
+    backSpotReacts(true);
+    unlockInput(owner_);
+    armButtons_();
+}
+
+void Demonstration::backSpotReacts(bool reacts) const {
+    if (plan_.backSpot.empty()) return;
+    if (rt::Clip* back = owner_.child(plan_.backSpot)) back->mouseEnabled = back->mouseChildren = reacts;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// A demonstration: the puzzle shows its buttons one after the other (each
+// plays from its frame 2) while input is locked, then arms them for the
+// player. The lock is taken when the demonstration starts and released only
+// when the buttons are armed; a back spot stays inert all that time.
+
+#include <functional>
+#include <string>
+
+#include "runtime/clip.h"
+#include "runtime/timer_id.h"
+
+namespace game {
+
+struct DemonstrationPlan {
+    double firstDelayMs = 0;  // from the start to the first step
+    double stepMs = 0;        // between two steps
+    int first = 1;            // the steps show stem+first ... stem+last
+    int last = 0;
+    std::string stem = "m";
+    std::string backSpot = {};  // inert while the demonstration runs (none: "")
+};
+
+class Demonstration {
+public:
+    Demonstration(rt::Clip& owner, DemonstrationPlan plan, std::function<void()> armButtons);
+
+    // Input lock on now; the first step after the first delay. A new start
+    // begins again from the first step.
+    void start();
+    bool running() const { return running_; }
+
+private:
+    void step();
+    void finish();
+    void backSpotReacts(bool reacts) const;
+
+    rt::Clip& owner_;
+    DemonstrationPlan plan_;
+    std::function<void()> armButtons_;
+    int next_ = 0;
+    bool running_ = false;
+    rt::TimerId pending_{};
+};
+
+}  // namespace game

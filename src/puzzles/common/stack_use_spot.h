@@ -1,0 +1,28 @@
+#pragma once
+// A use spot for a stackable item (handles, lion figures, bulbs): each click
+// with the item selected spends one unit of the stack and fills the next
+// free part of the fitting.
+
+#include <functional>
+#include <vector>
+
+#include "inventory/item.h"
+#include "runtime/clip.h"
+#include "shell/patterns.h"
+
+namespace game {
+
+struct StackUse {
+    const char* spot;
+    Item item;                // one of the stackable items
+    std::vector<Flag> parts;  // the fitting's parts, filled lowest first
+};
+
+// A click on the spot with the item selected and a unit held: the sound
+// "numtext", the lowest clear part flag set, one unit less, nothing
+// selected, the count redrawn (or the item gone after its last unit); then
+// `placed` runs with the part's number (1 for the first). Any other click is
+// ignored and the spot stays armed. `use` must outlive the clip.
+void stackUseSpot(rt::Clip& clip, const StackUse& use, std::function<void(int part)> placed);
+
+}  // namespace game

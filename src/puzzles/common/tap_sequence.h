@@ -1,0 +1,59 @@
+#pragma once
+// The tap-sequence mechanism of a panel of buttons m1..mN: every tap appends
+// the button's name to the record `str` and squeezes the button (input
+// locked for the first 0.1 s); when it has sprung back, the whole record is
+// compared with the solution `str1`. The record is never shortened, so one
+// wrong tap spoils it until the panel is shown again.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/filter.h"
+#include "shell/patterns.h"
+
+namespace game {
+
+class Demonstration;
+
+struct TapSequenceMember {
+    int buttons;
+    const char* solution;
+    std::vector<Flag> clues;  // all must be set for the solution to count
+    Flag solved;
+    bool playsButton = true;           // a tap plays the button from its frame 2
+    std::optional<rt::Filter> glow{};  // put on a tapped button for good
+};
+
+class TapSequence {
+public:
+    static constexpr double kSqueezeSeconds = 0.1;
+    static constexpr float kSqueezeScale = 0.8f;
+
+    // `solvedStep` runs after the solved flag is set by a correct entry.
+    TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::function<void()> solvedStep);
+
+    // The panel frame is shown: an empty record; the marker hh shows the clues.
+    void reset();
+    void armButtons();
+    // While `shown` runs, the end of a squeeze leaves the input lock on.
+    void holdLockDuring(const Demonstration& shown) { demonstration_ = &shown; }
+
+    std::string str;   // entered so far
+    std::string str1;  // the solution
+
+private:
+    void tap(rt::Clip& button);
+    void releaseLock();
+    bool cluesSeen() const;
+    void check();
+
+    rt::Clip& panel_;
+    const TapSequenceMember& member_;
+    std::function<void()> solvedStep_;
+    const Demonstration* demonstration_ = nullptr;
+};
+
+}  // namespace game
