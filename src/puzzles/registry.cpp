@@ -10,21 +10,27 @@
     PUZZLE(CandleFitting)        \
     PUZZLE(ColourSlots)          \
     PUZZLE(CottonClue)           \
+    PUZZLE(CrankWheel)           \
     PUZZLE(CubeSlots)            \
     PUZZLE(Desk)                 \
     PUZZLE(DialLocks)            \
+    PUZZLE(DrumSpot)             \
     PUZZLE(ExitDoor)             \
     PUZZLE(Flowers)              \
     PUZZLE(GlobeStand)           \
     PUZZLE(InnerDoor)            \
+    PUZZLE(KnifeSlot)            \
     PUZZLE(LeafPicture)          \
     PUZZLE(LionFigures)          \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
     PUZZLE(Statues)              \
+    PUZZLE(StoneSockets)         \
     PUZZLE(SunPedestal)          \
+    PUZZLE(Swing)                \
     PUZZLE(TapPanels)            \
     PUZZLE(ThreeDigitClue)       \
+    PUZZLE(WheelMachine)         \
     PUZZLE(WordClue)             \
     /* end of the list */
 

@@ -19,9 +19,9 @@ using testing_state::GameRoot;
 using testing_rt::at;
 using testing_rt::square;
 
-constexpr game::SocketPiece kWheels[] = {{25, &MyVar::greenwheel_hitted, "b2"},
-                                         {32, &MyVar::bluewheel_hitted, "b3"},
-                                         {44, &MyVar::skybluewheel_hitted, "b1"}};
+constexpr game::SocketPiece kWheels[] = {{game::Item::GreenWheel, &MyVar::greenwheel_hitted, "b2"},
+                                         {game::Item::BlueWheel, &MyVar::bluewheel_hitted, "b3"},
+                                         {game::Item::SkyBlueWheel, &MyVar::skybluewheel_hitted, "b1"}};
 constexpr game::ItemSocket kSocket{kWheels, &MyVar::all_wheels_hitted};
 
 // Three sockets b1..b3 and the spot w1 on frame 1; frame 2 is "complete".

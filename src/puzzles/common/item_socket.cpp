@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -12,16 +12,16 @@ void showPiece(rt::Clip& clip, const SocketPiece& piece) {
     if (rt::Clip* shown = clip.child(piece.piece)) shown->gotoAndStop(2);
 }
 
-const SocketPiece* selectedPiece(GameRoot& game, const ItemSocket& socket) {
+const SocketPiece* selectedPiece(const GameContext& game, const ItemSocket& socket) {
     for (const SocketPiece& piece : socket.pieces)
-        if (game.inventory.isSelected(piece.item)) return &piece;
+        if (game.isSelected(piece.item)) return &piece;
     return nullptr;
 }
 
 }  // namespace
 
 void showPlacedPieces(rt::Clip& clip, const ItemSocket& socket) {
-    const MyVar& flags = vars(clip);
+    const MyVar& flags = GameContext::of(clip).flags();
     for (const SocketPiece& piece : socket.pieces)
         if (flags.*piece.placed) showPiece(clip, piece);
 }
@@ -38,14 +38,14 @@ void armItemSocket(rt::Clip& clip, std::string_view spotName, const ItemSocket& 
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "socketFun",
               [owner, socket, completed = std::move(completed)](const rt::PointerInfo&) {
-                  GameRoot& game = root(*owner);
+                  GameContext game = GameContext::of(*owner);
                   const SocketPiece* piece = selectedPiece(game, socket);
                   if (!piece) return;
-                  game.vars.*piece->placed = true;
-                  game.inventory.coomonremo();
+                  game.flags().*piece->placed = true;
+                  game.spendSelected();
                   showPiece(*owner, *piece);
-                  if (!allPlaced(game.vars, socket)) return;
-                  game.vars.*socket.complete = true;
+                  if (!allPlaced(game.flags(), socket)) return;
+                  game.flags().*socket.complete = true;
                   if (completed) completed();
               });
 }

@@ -14,7 +14,7 @@
 namespace game {
 
 struct SocketPiece {
-    int item;           // the item that goes in
+    Item item;          // the item that goes in
     Flag placed;        // set when it is in
     const char* piece;  // the child that shows it: frame 1 empty, frame 2 in
 };

@@ -1,0 +1,71 @@
+// The crank wheel of "f5" (Symbol179_1087, in the cups picture m7): the
+// wheel goes on, a turn of the crank opens the thorn picture m8 and closes
+// the close-up. Symbol181_1086 shows the mounted wheel in the room.
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+#include "world/room_view.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr int kMounted = 2;
+constexpr int kTurning = 3;
+constexpr int kTurned = 18;
+
+// Frames: 1 the empty mount `w1`, 2 the wheel on with its crank `w2`,
+// 3..18 turning (input locked), 19 "s1" turned.
+class CrankWheel final : public PuzzleClip {
+public:
+    explicit CrankWheel(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            flags().cups_seen = true;
+            restoreOrArm({{&V::wheel_hitted, kMounted}}, [this] {
+                useItem("w1", Item::Wheel, {&V::wheel_hitted}, [this] { gotoAndStop(kMounted); });
+            });
+        });
+        onFrame(kMounted, [this] {
+            restoreOrArm({{&V::wheel_clicked, "s1"}}, [this] {
+                clickOnce("w2", [this] {
+                    flags().wheel_clicked = true;
+                    gotoAndPlay(kTurning);
+                });
+            });
+        });
+        lockSpan({.lockAt = kTurning, .unlockAt = kTurned});
+        onFrame(kTurned, [this] { closeCloseUp(); });
+        onFrame("s1", [this] {
+            stop();
+            flags().cups_seen = true;
+        });
+    }
+
+private:
+    // Closing shows every hotspot of the room on its frame 1, where the thorn
+    // picture m8 takes the look the crank has earned (frame 4), the same as
+    // on every later visit.
+    void closeCloseUp() {
+        rt::Clip* hotspot = parent();
+        if (auto* view = hotspot ? dynamic_cast<RoomView*>(hotspot->parent()) : nullptr) view->endFun();
+    }
+};
+
+// Frames: 1 the place without the wheel, 3 the wheel mounted.
+class MountedWheelLook final : public PuzzleClip {
+public:
+    explicit MountedWheelLook(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { restore({{&V::wheel_hitted, 3}}); });
+        for (int frame : {2, 3}) onFrame(frame, [this] { stop(); });
+    }
+};
+
+}  // namespace
+
+void registerCrankWheel(PuzzleRegistry& puzzles) {
+    puzzles.bind<CrankWheel>("Symbol179_1087");
+    puzzles.bind<MountedWheelLook>("Symbol181_1086");
+}
+
+}  // namespace game
