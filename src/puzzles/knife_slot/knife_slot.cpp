@@ -37,16 +37,16 @@ public:
     }
 
 private:
-    // Once the object is on its target, the way into the drag view is shut.
+    // Once the object is on its target, the way into the drag view is shut
+    // and its picture shows the object in place.
     void closeUp() {
         stop();
         showMainView(*this);
         rt::Clip* zoom = child("w1");
         if (!zoom) return;
-        if (flags().object_hit)
-            zoom->mouseEnabled = false;
-        else
-            clickOnce("w1", [this] { gotoAndStop(kDragView); });
+        if (!flags().object_hit) return clickOnce("w1", [this] { gotoAndStop(kDragView); });
+        zoom->mouseEnabled = false;
+        zoom->gotoAndStop(2);
     }
 };
 

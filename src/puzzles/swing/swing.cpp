@@ -19,6 +19,8 @@ constexpr int kMoved = 143;
 class RoomSwing final : public PuzzleClip {
 public:
     explicit RoomSwing(const rt::ClipInit& init) : PuzzleClip(init) {
+        // A picture in the room: taps pass through its ropes to what hangs behind.
+        mouseEnabled = mouseChildren = false;
         onFrame(1, [this] { atRest(); });
         onFrame(kMoving, [this] { startMoving(); });
         onFrame(kMoved, [this] { game().unlockInput(); });
