@@ -26,7 +26,7 @@ constexpr const char* kSolved = "s1";
 
 class WheelMachine final : public PuzzleClip {
 public:
-    explicit WheelMachine(const rt::ClipInit& init) : PuzzleClip(init), board_(*this, [this] { gotoAndPlay(kRunning); }) {
+    explicit WheelMachine(const rt::ClipInit& init) : PuzzleClip(init), board_(*this, [this] { solved(); }) {
         onFrame(1, [this] { mounting(); });
         onFrame(kBoard, [this] { showBoard(); });
         lockSpan({.lockAt = kRunning});
@@ -48,6 +48,11 @@ private:
         board_.setUp();
         if (flags().wheel_solved) return gotoAndStop(kSolved);
         board_.arm();
+    }
+
+    void solved() {
+        flags().wheel_solved = true;
+        gotoAndPlay(kRunning);
     }
 
     // endFun closes the close-up and so discards this machine: it is the
