@@ -12,9 +12,9 @@ namespace {
 using V = MyVar;
 
 constexpr SocketPiece kSlots[] = {
-    {idOf(Item::Purple), &V::purple_hitted, "b1"}, {idOf(Item::Red), &V::red_hitted, "b2"},
-    {idOf(Item::Blue), &V::blue_hitted, "b3"},     {idOf(Item::Green), &V::green_hitted, "b4"},
-    {idOf(Item::Violet), &V::violet_hitted, "b5"},
+    {Item::Purple, &V::purple_hitted, "b1"}, {Item::Red, &V::red_hitted, "b2"},
+    {Item::Blue, &V::blue_hitted, "b3"},     {Item::Green, &V::green_hitted, "b4"},
+    {Item::Violet, &V::violet_hitted, "b5"},
 };
 constexpr ItemSocket kTable{kSlots, &V::all_colour_hitted};
 
