@@ -8,6 +8,7 @@
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
     PUZZLE(CandleFitting)        \
+    PUZZLE(ChainAndSteps)        \
     PUZZLE(ColourSlots)          \
     PUZZLE(CottonClue)           \
     PUZZLE(CrankWheel)           \
@@ -21,6 +22,7 @@
     PUZZLE(InnerDoor)            \
     PUZZLE(KnifeSlot)            \
     PUZZLE(LeafPicture)          \
+    PUZZLE(LionCabinet)          \
     PUZZLE(LionFigures)          \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \

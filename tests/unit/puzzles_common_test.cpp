@@ -219,4 +219,19 @@ INSTANTIATE_TEST_SUITE_P(Progress, WayIn,
                                            WayInCase{"FurthestWins", {&MyVar::steps_used, &MyVar::lions_used}, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The back spot stays on screen from frame 3 to frame 4; on frame 4 it
+// leads one screen back, to frame 3, not to the main view.
+TEST_F(CommonMechanism, ABackSpotThatStaysLeadsWhereItsLatestScreenSays) {
+    build([](rt::Clip& clip, int frame) {
+        if (frame == 3) game::showInnerScreen(clip, "dd", 2);
+        if (frame == 4) game::showInnerScreen(clip, "dd", 3);
+    });
+    host().gotoAndStop(3);
+    host().gotoAndStop(4);
+    tap(*host().child("dd"));
+    EXPECT_EQ(host().currentFrame(), 3);
+    tap(*host().child("dd"));
+    EXPECT_EQ(host().currentFrame(), 2);
+}
+
 }  // namespace

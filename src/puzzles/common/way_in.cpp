@@ -46,6 +46,8 @@ void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainVie
     showHolderBack(clip, false);
     rt::Clip* spot = clip.child(backSpot);
     if (!spot) return;
+    // A back spot that stays from screen to screen leads where this one says.
+    spot->off(rt::PointerEvent::Click, handlerOf(backSpot));
     rt::Clip* owner = &clip;
     armOnce(*spot, handlerOf(backSpot), [owner, mainView] { owner->gotoAndStop(mainView.resolve(*owner)); });
 }

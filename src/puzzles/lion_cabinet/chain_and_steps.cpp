@@ -1,0 +1,114 @@
+// The steps screen of the lion cabinet: the chain hangs on the hook and is
+// pulled; then six of the ten steps light one after the other, two seconds
+// apart, and the player repeats them. The second hook has lost its tip and
+// takes no chain, so the chain only ever hangs in one place.
+
+#include <string>
+
+#include "puzzles/common/demonstration.h"
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr int kStepCount = 10;
+constexpr double kRevisitDelayMs = 1500;
+constexpr double kStepLitMs = 1000;
+constexpr const char* kStepOrder = "m1m2m3m4m5m6";
+constexpr int kCabinetStepsSolved = 4;
+
+class Steps final : public PuzzleClip {
+public:
+    explicit Steps(const rt::ClipInit& init)
+        : PuzzleClip(init), shown_(*this, {.stepMs = 2000, .first = 1, .last = 6}, [this] { armSteps(); }) {
+        onFrame(1, [this] { showSteps(); });
+    }
+
+    // The steps light in turn; the cabinet's back spot waits meanwhile.
+    void demonstrate() {
+        backSpotReacts(false);
+        shown_.start();
+    }
+
+private:
+    void showSteps() {
+        stop();
+        entered_.clear();
+        if (flags().steps_used || !flags().chain_clicked) return;
+        game().lockInput();
+        after(kRevisitDelayMs, [this] { demonstrate(); });
+    }
+
+    void armSteps() {
+        backSpotReacts(true);
+        for (int k = 1; k <= kStepCount; ++k) {
+            rt::Clip* step = &requireChild("m" + std::to_string(k));
+            step->arm(rt::PointerEvent::Click, "stepFun", [this, step](const rt::PointerInfo&) { stepClicked(*step); });
+        }
+    }
+
+    // A wrong step spoils the entry until the screen is shown again.
+    void stepClicked(rt::Clip& step) {
+        entered_ += step.name();
+        game().lockInput();
+        step.gotoAndPlay(2);
+        after(kStepLitMs, [this] {
+            game().unlockInput();
+            if (entered_ != kStepOrder || flags().steps_used) return;
+            flags().steps_used = true;
+            if (parent()) parent()->gotoAndStop(kCabinetStepsSolved);
+        });
+    }
+
+    void backSpotReacts(bool reacts) const {
+        rt::Clip* back = parent() ? parent()->child("bb") : nullptr;
+        if (back) back->mouseEnabled = back->mouseChildren = reacts;
+    }
+
+    Demonstration shown_;
+    std::string entered_;
+};
+
+// The hook: empty, the chain hanging, the pull (3 to 11), pulled ("s1").
+class ChainHook final : public PuzzleClip {
+public:
+    explicit ChainHook(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            restoreOrArm({{&V::chain_clicked, "s1"}, {&V::chain_hitted, 2}},
+                         [this] { useItem("w1", Item::Chain, {&V::chain_hitted}, [this] { gotoAndStop(2); }); });
+        });
+        onFrame(2, [this] {
+            restoreOrArm({{&V::chain_clicked, "s1"}}, [this] {
+                clickOnce("w1", [this] {
+                    flags().chain_clicked = true;
+                    gotoAndPlay(3);
+                });
+            });
+        });
+        lockSpan({.lockAt = 3, .unlockAt = 11, .endAt = 12});
+        onFrame(11, [this] {
+            if (Steps* steps = parent() ? parent()->childAs<Steps>("cc") : nullptr) steps->demonstrate();
+        });
+    }
+};
+
+// The second hook, its tip broken off: it stays empty whatever is selected.
+class BrokenHook final : public PuzzleClip {
+public:
+    explicit BrokenHook(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { stop(); });
+    }
+};
+
+}  // namespace
+
+void registerChainAndSteps(PuzzleRegistry& puzzles) {
+    puzzles.bind<Steps>("Symbol47copy_614");
+    puzzles.bind<ChainHook>("Symbol44_623");
+    puzzles.bind<BrokenHook>("ghgfhfh_629");
+}
+
+}  // namespace game
