@@ -31,17 +31,17 @@ std::string MonkeySteps::tapSomewhere(const rt::Clip& root) {
     return "tap-at " + x + " " + y;
 }
 
-// Out of a thousand steps: 900 taps, then the rarer events of a session.
+// Out of a thousand steps: 950 taps, then the rarer events of a session.
 std::vector<std::string> MonkeySteps::next(const rt::Clip& root) {
     const int roll = between(0, 999);
-    if (roll < 900) return {tapSomewhere(root), shortWait()};
-    if (roll < 930) return {"key back", shortWait()};
-    if (roll < 955) return {"deactivate", "wait " + std::to_string(between(0, 3000)), "activate", shortWait()};
-    if (roll < 980) {
+    if (roll < 950) return {tapSomewhere(root), shortWait()};
+    if (roll < 965) return {"key back", shortWait()};
+    if (roll < 975) return {"deactivate", "wait " + std::to_string(between(0, 3000)), "activate", shortWait()};
+    if (roll < 990) {
         networkOn_ = !networkOn_;
         return {networkOn_ ? "network on" : "network off", shortWait()};
     }
-    if (roll < 990) return {"relaunch", shortWait()};
+    if (roll < 993) return {"relaunch", shortWait()};
     return {"wait " + std::to_string(between(2000, 8000))};
 }
 
