@@ -24,6 +24,7 @@
     PUZZLE(LeafPicture)          \
     PUZZLE(LionCabinet)          \
     PUZZLE(LionFigures)          \
+    PUZZLE(Machine)              \
     PUZZLE(NineButtonDoor)       \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \

@@ -19,7 +19,8 @@ struct LyingItem {
 };
 // ... inside a close-up
 constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", &MyVar::penkinfe_taken, Item::Penknife},
-                                          {"Symbol345_960", &MyVar::cutter_taken, Item::Cutter}};
+                                          {"Symbol345_960", &MyVar::cutter_taken, Item::Cutter},
+                                          {"Symbol86_814", &MyVar::rod_taken, Item::Rod}};
 // ... as the close-up of a hotspot of their own
 constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", &MyVar::book_taken, Item::Book},
                                        {"Symbol215_1092", &MyVar::skybluewheel_taken, Item::SkyBlueWheel}};
