@@ -7,6 +7,7 @@
 #define SIXROOMS_PUZZLES(PUZZLE) \
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
+    PUZZLE(ButtonPanel)          \
     PUZZLE(CandleFitting)        \
     PUZZLE(ChainAndSteps)        \
     PUZZLE(ColourSlots)          \
@@ -19,6 +20,8 @@
     PUZZLE(ExitDoor)             \
     PUZZLE(Flowers)              \
     PUZZLE(GlobeStand)           \
+    PUZZLE(HandleClues)          \
+    PUZZLE(HandleFitting)        \
     PUZZLE(InnerDoor)            \
     PUZZLE(KnifeSlot)            \
     PUZZLE(LeafPicture)          \

@@ -1,0 +1,88 @@
+// The six-button panel of the living room ("main" m2): twelve presses in the
+// order the hall's two clues give (the line poster and the figure painting)
+// open it, and all four handles lie inside.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr std::array<int, 12> kAnswer = {1, 2, 4, 6, 3, 5, 5, 3, 6, 4, 2, 1};
+constexpr int kButtons = 6;
+constexpr int kPanelFrame = 2;
+constexpr double kPressSeconds = 0.3;
+
+// 1 the panel under its glass lid, 2 the buttons, 3..11 opening, 12 ("s1")
+// the handles.
+class ButtonPanel final : public PuzzleClip {
+public:
+    explicit ButtonPanel(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            restoreOrArm({{&V::SES_used, FrameRef::last()}}, [this] { clickOnce("w1", [this] { gotoAndStop(kPanelFrame); }); });
+        });
+        onFrame(kPanelFrame, [this] { showButtons(); });
+        lockSpan({.lockAt = 3, .unlockAt = 11});
+        onFrame(FrameRef::last(), [this] {
+            stop();
+            pickUp("sk", &V::handle_taken, Item::Handle, [this] { takeAllFour(); });
+        });
+    }
+
+private:
+    bool cluesSeen() const { return flags().line_seen && flags().SES_seen; }
+
+    void showButtons() {
+        stop();
+        requireChild("hh").visible = cluesSeen();
+        pressed_.clear();
+        if (flags().SES_used) {
+            gotoAndStop("s1");
+            return;
+        }
+        for (int k = 1; k <= kButtons; ++k) {
+            rt::Clip* button = child("d", k);
+            button->arm(rt::PointerEvent::Click, "btnFun", [this, button, k](const rt::PointerInfo&) { press(*button, k); });
+        }
+    }
+
+    void press(rt::Clip& button, int k) {
+        game().lockInput();
+        button.gotoAndPlay(2);
+        pressed_.push_back(k);
+        tween(button, {.seconds = kPressSeconds,
+                       .props = {{rt::Prop::Scale, 1, {0.8f}}},
+                       .onComplete = [this] { check(); }});
+    }
+
+    // Only the first twelve presses count; a wrong one among them spoils the
+    // entry until the panel is shown again.
+    void check() {
+        game().unlockInput();
+        if (flags().SES_used || pressed_.size() < kAnswer.size()) return;
+        if (!std::equal(kAnswer.begin(), kAnswer.end(), pressed_.begin()) || !cluesSeen()) return;
+        flags().SES_used = true;
+        for (int k = 1; k <= kButtons; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "btnFun");
+        gotoAndPlay(3);
+    }
+
+    // One pick-up gives the whole stack of four.
+    void takeAllFour() {
+        flags().IconCount = 4;
+        game().showCount(Item::Handle);
+    }
+
+    std::vector<int> pressed_;
+};
+
+}  // namespace
+
+void registerButtonPanel(PuzzleRegistry& puzzles) { puzzles.bind<ButtonPanel>("Symbol8_210"); }
+
+}  // namespace game

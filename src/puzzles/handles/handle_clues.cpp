@@ -1,0 +1,54 @@
+// The two clues of the hall for the button panel and the handle plate: the
+// line poster ("f1" m4) shows the first half of the panel's order; the
+// figure painting ("f1" m2) shows the plate's dials, and its figure, tapped,
+// shows the way back through the panel.
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+class LinePoster final : public PuzzleClip {
+public:
+    explicit LinePoster(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { stop(); });
+        onFrame(2, [this] {
+            stop();
+            flags().line_seen = true;
+        });
+        onFrame(3, [this] { stop(); });
+    }
+};
+
+class FigurePainting final : public PuzzleClip {
+public:
+    explicit FigurePainting(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { stop(); });
+        onFrame(2, [this] {
+            stop();
+            flags().knife_seen = true;
+            if (restore({{&V::king_clicked, 3}})) return;
+            clickOnce("w1", [this] {
+                flags().king_clicked = true;
+                gotoAndStop(3);
+            });
+        });
+        onFrame(3, [this] {
+            stop();
+            flags().knife_seen = true;
+            flags().SES_seen = true;
+        });
+    }
+};
+
+}  // namespace
+
+void registerHandleClues(PuzzleRegistry& puzzles) {
+    puzzles.bind<LinePoster>("Symbol24_673");
+    puzzles.bind<FigurePainting>("Symbol25_674");
+}
+
+}  // namespace game

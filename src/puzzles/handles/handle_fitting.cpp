@@ -1,0 +1,97 @@
+// The handle plate of the hall ("f1" m3): the four handles go into its four
+// holes one at a time; then they are dials, and set as the figure painting
+// shows they open the plate on the sheet. The plate as the room shows it
+// follows the first two holes.
+
+#include <array>
+
+#include "puzzles/common/stack_use_spot.h"
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
+
+namespace game {
+namespace {
+
+using V = MyVar;
+
+constexpr int kHolesFrame = 2;
+constexpr int kDialsFrame = 3;
+constexpr int kOpenFrame = 4;
+constexpr double kOpeningMs = 1000;
+
+const StackUse kHandles{"w1", Item::Handle,
+                        {&V::handle_hitted1, &V::handle_hitted2, &V::handle_hitted3, &V::handle_hitted4}};
+// The frame each dial must show: up, down, up, down.
+constexpr std::array<int, 4> kDialSolution = {1, 3, 1, 3};
+
+class HandleFitting final : public PuzzleClip {
+public:
+    explicit HandleFitting(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { stop(); });
+        onFrame(kHolesFrame, [this] { showHoles(); });
+        onFrame(kDialsFrame, [this] { showDials(); });
+        onFrame(kOpenFrame, [this] {
+            stop();
+            pickUp("sk", &V::sheet_taken, Item::Sheet);
+        });
+    }
+
+private:
+    void showHoles() {
+        stop();
+        for (int k = 1; k <= 3; ++k)
+            if (flags().*kHandles.parts[k - 1]) requireChild("b" + std::to_string(k)).gotoAndStop(2);
+        if (restore({{&V::knife_used, kOpenFrame}, {&V::all_handle_hitted, kDialsFrame}})) return;
+        stackUseSpot(*this, kHandles, [this](int hole) { handlePlaced(hole); });
+    }
+
+    void handlePlaced(int hole) {
+        requireChild("b" + std::to_string(hole)).gotoAndStop(2);
+        for (Flag part : kHandles.parts)
+            if (!(flags().*part)) return;
+        flags().all_handle_hitted = true;
+        gotoAndStop(kDialsFrame);
+    }
+
+    void showDials() {
+        stop();
+        requireChild("hh").visible = flags().knife_seen;
+        if (restore({{&V::knife_used, kOpenFrame}})) return;
+        for (int k = 1; k <= 4; ++k) {
+            rt::Clip* dial = child("d", k);
+            dial->arm(rt::PointerEvent::Click, "dialFun", [this, dial](const rt::PointerInfo&) { turn(*dial); });
+        }
+    }
+
+    // A dial moves on one frame and never back; at its last frame it stays.
+    void turn(rt::Clip& dial) {
+        dial.gotoAndStop(std::min(dial.currentFrame() + 1, dial.totalFrames()));
+        for (int k = 1; k <= 4; ++k)
+            if (child("d", k)->currentFrame() != kDialSolution[k - 1]) return;
+        if (!flags().knife_seen) return;
+        flags().knife_used = true;
+        for (int k = 1; k <= 4; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "dialFun");
+        game().lockInput();
+        after(kOpeningMs, [this] {
+            game().unlockInput();
+            gotoAndStop(kOpenFrame);
+        });
+    }
+};
+
+// The plate in the room: empty, one handle, two handles.
+class HandleFittingLook final : public PuzzleClip {
+public:
+    explicit HandleFittingLook(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] { restore({{&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}); });
+    }
+};
+
+}  // namespace
+
+void registerHandleFitting(PuzzleRegistry& puzzles) {
+    puzzles.bind<HandleFitting>("Symbol41_683");
+    puzzles.bind<HandleFittingLook>("Symbol123_684");
+}
+
+}  // namespace game
