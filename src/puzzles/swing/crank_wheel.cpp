@@ -43,12 +43,15 @@ public:
     }
 
 private:
-    // Closing shows every hotspot of the room on its frame 1, where the thorn
-    // picture m8 takes the look the crank has earned (frame 4), the same as
-    // on every later visit.
+    // The thorn picture m8 moves off its room look first, so that closing,
+    // which shows every hotspot on its frame 1, restores it from the flags:
+    // the look of a turned crank (frame 4), as on every later visit.
     void closeCloseUp() {
         rt::Clip* hotspot = parent();
-        if (auto* view = hotspot ? dynamic_cast<RoomView*>(hotspot->parent()) : nullptr) view->endFun();
+        auto* view = hotspot ? dynamic_cast<RoomView*>(hotspot->parent()) : nullptr;
+        if (!view) return;
+        if (rt::Clip* thorns = view->child("m8")) thorns->gotoAndStop(3);
+        view->endFun();
     }
 };
 
