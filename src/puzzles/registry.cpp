@@ -7,6 +7,7 @@
 #define SIXROOMS_PUZZLES(PUZZLE) \
     PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
+    PUZZLE(BulbFitting)          \
     PUZZLE(ButtonPanel)          \
     PUZZLE(CandleFitting)        \
     PUZZLE(ChainAndSteps)        \
@@ -24,6 +25,7 @@
     PUZZLE(HandleFitting)        \
     PUZZLE(InnerDoor)            \
     PUZZLE(KnifeSlot)            \
+    PUZZLE(LampDoor)             \
     PUZZLE(LeafPicture)          \
     PUZZLE(LionCabinet)          \
     PUZZLE(LionFigures)          \
