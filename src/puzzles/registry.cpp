@@ -30,6 +30,7 @@
     PUZZLE(LionCabinet)          \
     PUZZLE(LionFigures)          \
     PUZZLE(Machine)              \
+    PUZZLE(MemoryLights)         \
     PUZZLE(NineButtonDoor)       \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \

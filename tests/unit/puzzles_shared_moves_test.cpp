@@ -74,7 +74,7 @@ protected:
                 art.add(std::move(host));
             }
             rt::Symbol view = square("View", 1, 1);
-            view.placements = {at("host", hostSymbol, 0, 0, 1)};
+            view.placements = {at("host", hostSymbol, 0, 0, 1), at("dd", "Spot", 700, 100, 2)};
             art.add(std::move(view));
             rt::Symbol holder = square("Holder", 1, 1);
             holder.placements = {at("dor", "View", 0, 0, 1), at("Down_btn", "Spot", 600, 600, 2)};
@@ -94,6 +94,7 @@ protected:
     MyVar& flags() { return ads().vars; }
     rt::Clip& host() { return *ads().child("holder")->child("dor")->child("host"); }
     rt::Clip& part(const std::string& name) { return *host().child(name); }
+    rt::Clip& viewPart(const std::string& name) { return *ads().child("holder")->child("dor")->child(name); }
     rt::Clip& barItem(int id) { return *ads().child("pannals")->child("content")->child("md", id); }
     bool locked() { return !ads().mouseEnabled; }
     void tap(const rt::Clip& clip) {
@@ -176,6 +177,34 @@ TEST_F(SharedMoves, ASqueezeEndingDuringADemonstrationKeepsTheLock) {
     EXPECT_FALSE(locked()) << "with no demonstration running, the squeeze unlocks after 0.1 s";
 }
 
+// A row shown in stages: a later start shows only its own part of the row,
+// and a view inside a close-up silences the back spot beside it.
+TEST_F(SharedMoves, ADemonstrationCanShowALaterPartOfTheRowAndSilenceItsParentsBackSpot) {
+    game::DemonstrationPlan plan = kShow;
+    plan.backSpotOnParent = true;
+    std::unique_ptr<game::Demonstration> show;
+    int armed = 0;
+    build([&](rt::Clip& clip, int frame) {
+        if (frame != 1) return;
+        show = std::make_unique<game::Demonstration>(clip, plan, [&] { ++armed; });
+    });
+    show->start(2, 3);
+    EXPECT_TRUE(locked());
+    EXPECT_FALSE(viewPart("dd").mouseEnabled) << "the back spot beside the view is inert";
+    EXPECT_TRUE(part("dd").mouseEnabled) << "the view's own dd is no back spot here";
+    wait(1000);
+    EXPECT_EQ(part("m1").currentFrame(), 1) << "m1 belongs to an earlier stage";
+    EXPECT_GE(part("m2").currentFrame(), 2);
+    wait(1500);
+    EXPECT_GE(part("m3").currentFrame(), 2);
+    wait(1499);
+    EXPECT_EQ(armed, 0);
+    wait(1);
+    EXPECT_EQ(armed, 1);
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(viewPart("dd").mouseEnabled);
+}
+
 // ---- Tap record ----
 
 TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
@@ -209,6 +238,29 @@ TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
     }
     EXPECT_EQ(solved, 1);
     EXPECT_TRUE(flags().round_used);
+}
+
+// A record of several stages is judged by its owner after every tap; a
+// button tapped twice carries one marker.
+TEST_F(SharedMoves, TheOwnerCanJudgeTheTapRecordItself) {
+    const game::TapSequenceMember member{3, "m1m2m3", {}, &MyVar::lights_used, true,
+                                         rt::Filter::glow(rt::Color{255, 255, 0, 255}, 5, 2)};
+    std::unique_ptr<game::TapSequence> record;
+    std::vector<std::string> judged;
+    build([&](rt::Clip& clip, int frame) {
+        if (frame != 1) return;
+        record = std::make_unique<game::TapSequence>(clip, member, [] { FAIL() << "the member's solution is not used"; });
+        record->judgeWith([&] { judged.push_back(record->str); });
+        record->reset();
+        record->armButtons();
+    });
+    for (const char* name : {"m1", "m2", "m3", "m3"}) {
+        tap(part(name));
+        wait(300);
+    }
+    EXPECT_EQ(judged, (std::vector<std::string>{"m1", "m1m2", "m1m2m3", "m1m2m3m3"}));
+    EXPECT_FALSE(flags().lights_used);
+    EXPECT_EQ(part("m3").filters.size(), 1u);
 }
 
 // ---- Stack use ----

@@ -16,6 +16,12 @@ void Demonstration::start() {
     pending_ = owner_.after(plan_.firstDelayMs, [this] { step(); });
 }
 
+void Demonstration::start(int first, int last) {
+    plan_.first = first;
+    plan_.last = last;
+    start();
+}
+
 void Demonstration::step() {
     pending_ = {};
     if (next_ > plan_.last) {
@@ -37,7 +43,9 @@ void Demonstration::finish() {
 
 void Demonstration::backSpotReacts(bool reacts) const {
     if (plan_.backSpot.empty()) return;
-    if (rt::Clip* back = owner_.child(plan_.backSpot)) back->mouseEnabled = back->mouseChildren = reacts;
+    const rt::Clip* holder = plan_.backSpotOnParent ? owner_.parent() : &owner_;
+    if (!holder) return;
+    if (rt::Clip* back = holder->child(plan_.backSpot)) back->mouseEnabled = back->mouseChildren = reacts;
 }
 
 }  // namespace game

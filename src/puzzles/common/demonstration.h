@@ -18,7 +18,8 @@ struct DemonstrationPlan {
     int first = 1;            // the steps show stem+first ... stem+last
     int last = 0;
     std::string stem = "m";
-    std::string backSpot = {};  // inert while the demonstration runs (none: "")
+    std::string backSpot = {};      // inert while the demonstration runs (none: "")
+    bool backSpotOnParent = false;  // the back spot is the owner's parent's (a view inside a close-up)
 };
 
 class Demonstration {
@@ -28,6 +29,9 @@ public:
     // Input lock on now; the first step after the first delay. A new start
     // begins again from the first step.
     void start();
+    // The same, showing stem+first ... stem+last this time: a later part of
+    // the row, for puzzles that show it in stages.
+    void start(int first, int last);
     bool running() const { return running_; }
 
 private:

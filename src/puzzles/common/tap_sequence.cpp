@@ -42,7 +42,7 @@ void scaleTo(rt::Clip& button, float scale, rt::Action then) {
 void TapSequence::tap(rt::Clip& button) {
     str += button.name();
     if (member_.playsButton) button.gotoAndPlay(2);
-    if (member_.glow) button.filters.push_back(*member_.glow);
+    if (member_.glow) button.filters = {*member_.glow};  // the marker, once however often tapped
     lockInput(panel_);
     panel_.after(kSqueezeSeconds * 1000, [this] { releaseLock(); });
     rt::Clip* pressed = &button;
@@ -61,6 +61,10 @@ bool TapSequence::cluesSeen() const {
 }
 
 void TapSequence::check() {
+    if (judge_) {
+        judge_();
+        return;
+    }
     MyVar& flags = vars(panel_);
     if (str != str1 || flags.*member_.solved || !cluesSeen()) return;
     flags.*member_.solved = true;

@@ -40,6 +40,9 @@ public:
     void armButtons();
     // While `shown` runs, the end of a squeeze leaves the input lock on.
     void holdLockDuring(const Demonstration& shown) { demonstration_ = &shown; }
+    // The owner judges the record itself after each tap, in place of the
+    // member's one solution and solved flag (a record of several stages).
+    void judgeWith(std::function<void()> judge) { judge_ = std::move(judge); }
 
     std::string str;   // entered so far
     std::string str1;  // the solution
@@ -54,6 +57,7 @@ private:
     const TapSequenceMember& member_;
     std::function<void()> solvedStep_;
     const Demonstration* demonstration_ = nullptr;
+    std::function<void()> judge_;
 };
 
 }  // namespace game
