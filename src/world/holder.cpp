@@ -17,8 +17,9 @@ void armBackButton(rt::Clip& holder, const char* name, std::function<void()> dfu
     back->arm(kClick, "dfun", [dfun = std::move(dfun)](const rt::PointerInfo&) { dfun(); });
 }
 
+// The room view records that no close-up is open; a nested one leaves the
+// record to its room.
 void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
-    vars(holder).TopCount = 0;
     if (rt::Clip* back = holder.child(backName)) {
         back->visible = false;
         if (resetLook) back->gotoAndStop(1);

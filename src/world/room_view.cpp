@@ -105,7 +105,10 @@ void RoomView::openHotspot(int k) {
     });
 }
 
+// A nested view leaves the record to the close-up it lies in, so a saved
+// game reopens that one.
 void RoomView::setFun() {
+    if (layout_.nested) return;
     for (int k = 1; k <= hotspotCount(); ++k)
         if (hotspot(k) && selected_[k]) vars(*this).TopCount = k;
 }
@@ -124,9 +127,11 @@ void RoomView::endFun() {
         setChildIndex(spot, drawnIndex_[k]);
         spot->gotoAndStop(1);
     }
-    MyVar& flags = vars(*this);
-    flags.TopCount = 0;
-    flags.HitClip = false;
+    if (!layout_.nested) {
+        MyVar& flags = vars(*this);
+        flags.TopCount = 0;
+        flags.HitClip = false;
+    }
     if (layout_.onClose) layout_.onClose(*this);
     clipFuns1();
 }

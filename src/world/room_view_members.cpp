@@ -70,7 +70,9 @@ const RoomLayout kF2InM3{
     .hotspots = {{.done = {&V::bulb_taken1}},
                  {.done = {&V::lion_taken2}},
                  {.done = {&V::greencube_taken, &V::bluewheel_taken}},
-                 {.done = {&V::stone_taken}}},
+                 // solved, the horse tiles show their stone in the view itself:
+                 // a tap on it takes the stone and opens nothing
+                 {.done = {&V::horse_solved}}},
     .nested = true,
 };
 
