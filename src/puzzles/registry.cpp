@@ -23,6 +23,7 @@
     PUZZLE(GlobeStand)           \
     PUZZLE(HandleClues)          \
     PUZZLE(HandleFitting)        \
+    PUZZLE(HiddenObjects)        \
     PUZZLE(HorseTiles)           \
     PUZZLE(InnerDoor)            \
     PUZZLE(KnifeSlot)            \
