@@ -91,8 +91,8 @@ void ColourPathBoard::release() {
     if (!onPartner) clearColour(colour);
 }
 
-ColourPathBoard::Painted& ColourPathBoard::paintedOf(const PathColour& colour) {
-    return painted_[static_cast<std::size_t>(&colour - colours().data())];
+std::size_t ColourPathBoard::indexOf(const PathColour& colour) {
+    return static_cast<std::size_t>(&colour - colours().data());
 }
 
 int ColourPathBoard::frameOf(int number) const {
@@ -105,7 +105,7 @@ void ColourPathBoard::paint(int number) {
     Cell& target = cell(number);
     if (target.clip) target.clip->gotoAndStop(frameOf(source_));
     target.painted = true;
-    Painted& list = paintedOf(colour);
+    Painted& list = painted_[indexOf(colour)];
     list.newestFirst.insert(list.newestFirst.begin(), number);
     updateOrder(colour);
 }
@@ -113,7 +113,7 @@ void ColourPathBoard::paint(int number) {
 // Cells of other colours are never touched: a stroke may have painted a
 // cell of another colour's path, but such a cell is in this colour's list.
 void ColourPathBoard::clearColour(const PathColour& colour) {
-    Painted& list = paintedOf(colour);
+    Painted& list = painted_[indexOf(colour)];
     for (int n : list.newestFirst) {
         cell(n).painted = false;
         if (rt::Clip* c = cell(n).clip) c->gotoAndStop(kEmpty);
@@ -122,7 +122,7 @@ void ColourPathBoard::clearColour(const PathColour& colour) {
 }
 
 void ColourPathBoard::updateOrder(const PathColour& colour) {
-    Painted& list = paintedOf(colour);
+    Painted& list = painted_[indexOf(colour)];
     list.inOrder = beginsWith(list.newestFirst, colour.path.begin(), colour.path.end());
     list.inReverse = beginsWith(list.newestFirst, colour.path.rbegin(), colour.path.rend());
 }
@@ -131,7 +131,7 @@ bool ColourPathBoard::isSolved() const {
     for (const PathColour& colour : colours()) {
         const auto shows = [&](int n) { return frameOf(n) == colour.frame; };
         if (!std::all_of(colour.path.begin(), colour.path.end(), shows)) return false;
-        const Painted& list = painted_[static_cast<std::size_t>(&colour - colours().data())];
+        const Painted& list = painted_[indexOf(colour)];
         if (!list.inOrder && !list.inReverse) return false;
     }
     return true;

@@ -4,7 +4,7 @@
 // with a press on an endpoint, paints the empty path cells the pointer
 // enters in the endpoint's colour, and ends with the next release anywhere:
 // on the colour's other endpoint its path stays, anywhere else the colour is
-// cleared. The board is solved the moment every colour's path is painted,
+// cleared; a stroke that never left its endpoint changes nothing. The board is solved the moment every colour's path is painted,
 // in order, from one endpoint to the other.
 
 #include <array>
@@ -63,7 +63,7 @@ private:
     };
 
     Cell& cell(int number) { return cells_[number - 1]; }
-    Painted& paintedOf(const PathColour& colour);
+    static std::size_t indexOf(const PathColour& colour);
     int frameOf(int number) const;
     void paint(int number);
     void clearColour(const PathColour& colour);
