@@ -15,7 +15,10 @@ constexpr int kRiseFrom = 2;
 class GlobeStand final : public PuzzleClip {
 public:
     explicit GlobeStand(const rt::ClipInit& init) : PuzzleClip(init) {
-        onFrame(1, [this] { restore({{&V::pillar_clicked, "s1"}}); });
+        onFrame(1, [this] {
+            settleOwedRise();
+            restore({{&V::pillar_clicked, "s1"}});
+        });
         lockSpan({.lockAt = kRiseFrom, .unlockAt = 13});
         onFrame("s1", [this] { risen(); });
         lockSpan({.lockAt = frameOf("s2"), .unlockAt = 23});
@@ -26,6 +29,14 @@ public:
     }
 
 private:
+    // A game left while the second pillar was still sinking comes back with
+    // both pillars pressed and the stand low, and no pillar would move again:
+    // the rise is owed, so the stand shows risen.
+    void settleOwedRise() {
+        MyVar& v = flags();
+        if (v.pillar_clicked1 && v.pillar_clicked2) v.pillar_clicked = true;
+    }
+
     void risen() {
         stop();
         if (flags().globe_hitted) {
