@@ -36,6 +36,7 @@ public:
         for (std::size_t i = 0; i < symbol_.placements.size(); ++i)
             checkPlacement(symbol_.placements[i], childField(symbol_.placements[i], i));
         checkInstanceNames();
+        if (symbol_.titleBand) checkSpan(symbol_.titleBand->frames, "titleBand.frames");
     }
 
 private:

@@ -122,6 +122,12 @@ struct Placement {
     Transform transformAt(int frame) const;
 };
 
+// The band of a close-up where its title stands, on some of its frames.
+struct TitleBand {
+    float x = 0, y = 0, w = 0, h = 0;
+    FrameSpan frames;
+};
+
 struct Symbol {
     std::string name;     // linkage name; clip classes bind to it
     std::string sourceFile;  // art file it came from, for messages
@@ -132,6 +138,11 @@ struct Symbol {
     std::vector<Placement> placements;  // sorted by depth
     bool autoplay = false;  // art-only clips: start playing when created
     bool loop = true;       // false: a playing clip stops on its last frame
+    // What the art promises about itself, checked by the house rules:
+    // "clue" (its text is large enough to read), "colour-clue" (each colour
+    // also carries its mark).
+    std::vector<std::string> tags;
+    std::optional<TitleBand> titleBand;
 
     std::optional<int> frameOfLabel(const std::string& label) const;
     // Label of `frame`, or of the nearest labelled frame before it; "" if none.

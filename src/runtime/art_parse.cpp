@@ -64,6 +64,20 @@ void readEntries(const ArtValue& value, Symbol& symbol) {
     }
 }
 
+void readPromises(const ArtValue& value, Symbol& symbol) {
+    if (auto tags = value.find("tags"))
+        for (const ArtValue& tag : tags->elements()) {
+            if (tag.text() != "clue" && tag.text() != "colour-clue")
+                tag.fail("unknown tag \"" + tag.text() + "\" (use clue or colour-clue)");
+            symbol.tags.push_back(tag.text());
+        }
+    if (auto band = value.find("titleBand")) {
+        band->allowKeys({"at", "frames"});
+        std::vector<float> box = band->require("at").numbers(4);
+        symbol.titleBand = TitleBand{box[0], box[1], box[2], box[3], readFrameSpan(band->find("frames"), symbol.frameCount)};
+    }
+}
+
 // Children are numbered in file order for messages, then sorted by depth.
 void orderPlacements(std::vector<Placement>& placements) {
     for (std::size_t i = 0; i < placements.size(); ++i) placements[i].listIndex = int(i);
@@ -76,7 +90,8 @@ Symbol readSymbol(const ArtValue& entry, const std::string& fileName, const ArtL
     ArtSite site{fileName, nameValue.text()};
     if (site.symbol.empty()) nameValue.fail("a symbol needs a name");
     ArtValue value = entry.rootedAt(site);
-    value.allowKeys({"name", "extends", "frames", "labels", "autoplay", "loop", "shapes", "texts", "children"});
+    value.allowKeys({"name", "extends", "frames", "labels", "autoplay", "loop", "shapes", "texts", "children", "tags",
+                     "titleBand"});
 
     Symbol symbol = startSymbol(value, library);
     symbol.name = site.symbol;
@@ -86,6 +101,7 @@ Symbol readSymbol(const ArtValue& entry, const std::string& fileName, const ArtL
     if (auto autoplay = value.find("autoplay")) symbol.autoplay = autoplay->boolean();
     if (auto loop = value.find("loop")) symbol.loop = loop->boolean();
     readEntries(value, symbol);
+    readPromises(value, symbol);
     orderPlacements(symbol.placements);
     if (const Symbol* earlier = library.find(symbol.name))
         value.require("name").fail("symbol is already defined in " + earlier->sourceFile);
