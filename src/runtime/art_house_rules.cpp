@@ -81,18 +81,20 @@ private:
         return std::find(symbol.tags.begin(), symbol.tags.end(), tag) != symbol.tags.end();
     }
 
-    // The smallest scale the art draws the symbol at on the stage, at rest.
+    // The largest scale the art draws the symbol at on the stage, at rest:
+    // a small copy (a room view's look of what its close-up shows) repeats
+    // what is readable elsewhere.
     float drawnScale(const Symbol& symbol) {
         auto known = scale_.find(&symbol);
         if (known != scale_.end()) return known->second;
-        float smallest = 1;
+        float largest = 1;
         auto uses = placedIn_.find(symbol.name);
         if (uses != placedIn_.end()) {
-            smallest = 1e9f;
+            largest = 0;
             for (const Use& use : uses->second)
-                smallest = std::min(smallest, drawnScale(*use.parent) * restingScale(*use.placement));
+                largest = std::max(largest, drawnScale(*use.parent) * restingScale(*use.placement));
         }
-        return scale_[&symbol] = smallest;
+        return scale_[&symbol] = largest;
     }
 
     void checkTextSize(const Symbol& symbol, float size, const std::string& field) {
