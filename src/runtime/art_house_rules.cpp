@@ -39,6 +39,11 @@ float restingScale(const Placement& placement) {
     return std::min(std::fabs(t.scaleX), std::fabs(t.scaleY));
 }
 
+std::string oneDecimal(float v) {
+    std::string text = std::to_string(std::round(v * 10) / 10);
+    return text.substr(0, text.find('.') + 2);
+}
+
 bool spansMeet(const FrameSpan& a, const FrameSpan& b) { return a.first <= b.last && b.first <= a.last; }
 
 class HouseRules {
@@ -101,9 +106,8 @@ private:
         float least = tagged(symbol, "clue") ? kSmallestClueText : kSmallestText;
         float drawn = size * drawnScale(symbol);
         if (drawn + 1e-3f < least)
-            fault(symbol, field, "text drawn " + std::to_string(static_cast<int>(std::round(drawn))) +
-                                     " px high is below the least of " + std::to_string(static_cast<int>(least)) +
-                                     " px");
+            fault(symbol, field, "text drawn " + oneDecimal(drawn) + " px high is below the least of " +
+                                     oneDecimal(least) + " px");
     }
 
     void checkTextSizes(const Symbol& symbol) {

@@ -27,11 +27,11 @@ struct RuleCase {
 
 const RuleCase kRuleCases[] = {
     {"small static text", R"({"symbols": [{"name": "A", "shapes": [{"text": "7", "at": [0, 0, 20, 20], "size": 12}]}]})",
-     "symbol \"A\": field \"shapes[0].size\": text drawn 12 px high is below the least of 14 px"},
+     "symbol \"A\": field \"shapes[0].size\": text drawn 12.0 px high is below the least of 14.0 px"},
     {"text field drawn small by its placement",
      R"({"symbols": [{"name": "Label", "texts": [{"field": "t", "at": [0, 0, 50, 20], "size": 20}]},
                      {"name": "Card", "children": [{"symbol": "Label", "scale": 0.5}]}]})",
-     "symbol \"Label\": field \"texts[0].size\": text drawn 10 px high"},
+     "symbol \"Label\": field \"texts[0].size\": text drawn 10.0 px high"},
     {"text drawn small in one place and readable in another",
      R"({"symbols": [{"name": "Label", "texts": [{"field": "t", "at": [0, 0, 50, 20], "size": 12}]},
                      {"name": "Thumb", "children": [{"symbol": "Label", "scale": 0.5}]},
@@ -40,7 +40,7 @@ const RuleCase kRuleCases[] = {
     {"readable text", R"({"symbols": [{"name": "A", "shapes": [{"text": "7", "at": [0, 0, 20, 20], "size": 14}]}]})", ""},
     {"clue text below the clue size",
      R"({"symbols": [{"name": "Clue", "tags": ["clue"], "shapes": [{"text": "3 8 1", "at": [0, 0, 90, 20], "size": 16}]}]})",
-     "text drawn 16 px high is below the least of 18 px"},
+     "text drawn 16.0 px high is below the least of 18.0 px"},
     {"clue text enlarged enough",
      R"({"symbols": [{"name": "Clue", "tags": ["clue"], "shapes": [{"text": "3", "at": [0, 0, 20, 20], "size": 12}]},
                      {"name": "Up", "children": [{"symbol": "Clue", "scale": 2}]}]})",
