@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "shell/game_fields.h"
+#include "state/game_fields.h"
 
 namespace game {
 

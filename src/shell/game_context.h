@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "inventory/item.h"
-#include "shell/game_fields.h"
+#include "state/game_fields.h"
 #include "state/my_var.h"
 
 namespace rt {

@@ -10,11 +10,11 @@
 #include "inventory/inventory.h"
 #include "platform/services.h"
 #include "runtime/clip.h"
-#include "shell/game_fields.h"
+#include "state/game_fields.h"
 #include "shell/inspectable.h"
 #include "shell/lifecycle.h"
 #include "state/my_var.h"
-#include "state/save_game.h"
+#include "shell/save_game.h"
 #include "world/navigation.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "shell/game_fields.h"
+#include "state/game_fields.h"
 
 #include "state/value_convert.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The saved game: one record in the local store "tarnix" holding nearly all
-// of the progress store and the root's game fields. Saved when the game is
-// left, loaded by continue, erased by play and play-again.
+// When the saved game is written and read, and what continue does with it:
+// saved when the game is left, loaded by continue, erased by play and
+// play-again. The record itself is state/saved_record.h.
 
 namespace platform {
 class StoreRecord;
@@ -13,8 +13,6 @@ class GameRoot;
 
 class SaveGame {
 public:
-    static constexpr const char* kStoreName = "tarnix";
-
     explicit SaveGame(GameRoot& game) : root_(game) {}
 
     // Copies every saved key into the record and writes it to storage, once
