@@ -109,8 +109,8 @@ void addSheen(Mesh& mesh, const std::vector<rt::Point>& outline, const std::vect
         addShadedTriangle(mesh.sheen, {outline[tris[i]], outline[tris[i + 1]], outline[tris[i + 2]]}, style, detail);
 }
 
-constexpr LineLook kWood{7, 1.5f, 1.6f, 90, {40, 20, 0, 60}, {255, 230, 190, 40}};
-constexpr LineLook kPlaster{26, 9, 5, 220, {0, 0, 0, 10}, {255, 255, 255, 22}};
+constexpr LineLook kWood{7, 1.5f, 1.4f, 110, {40, 20, 0, 38}, {255, 230, 190, 26}};
+constexpr LineLook kPlaster{34, 16, 3, 420, {0, 0, 0, 5}, {255, 255, 255, 12}};
 
 }  // namespace
 
