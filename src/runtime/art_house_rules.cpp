@@ -20,6 +20,10 @@ struct Box {
     bool overlaps(const TitleBand& band) const {
         return !empty && left < band.x + band.w && right > band.x && top < band.y + band.h && bottom > band.y;
     }
+    // A layer as large as the view (a nested view, a backdrop) lies under the band, not in it.
+    bool covers(const TitleBand& band) const {
+        return !empty && left <= band.x && right >= band.x + band.w && top <= band.y && bottom >= band.y + band.h;
+    }
 };
 
 Box shapeBox(const Shape& s) {
@@ -135,12 +139,14 @@ private:
                                       std::string(kColourMarkPrefix) + "...)");
     }
 
-    // Where a symbol draws, in its own coordinates, on any frame.
+    // Where a symbol draws, in its own coordinates, on any frame; its static
+    // texts left out, since a title is what belongs in a title band.
     Box bounds(const Symbol& symbol) {
         auto known = bounds_.find(&symbol);
         if (known != bounds_.end()) return known->second;
         Box box;
         for (const Shape& shape : symbol.shapes) {
+            if (shape.kind == ShapeKind::Text) continue;
             Box b = shapeBox(shape);
             if (!b.empty) box.add(b.left, b.top), box.add(b.right, b.bottom);
         }
@@ -172,7 +178,8 @@ private:
         for (const Placement& placement : symbol.placements) {
             if (placement.name.empty() || !spansMeet(placement.frames, symbol.titleBand->frames)) continue;
             const Symbol* placed = library_.find(placement.symbol);
-            if (placed && placedBounds(*placed, placement).overlaps(*symbol.titleBand))
+            Box box = placed ? placedBounds(*placed, placement) : Box{};
+            if (box.overlaps(*symbol.titleBand) && !box.covers(*symbol.titleBand))
                 fault(symbol, "children[" + std::to_string(placement.listIndex) + "]",
                       "child \"" + placement.name + "\" reaches into the title band");
         }
