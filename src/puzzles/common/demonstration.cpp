@@ -5,7 +5,7 @@
 namespace game {
 
 Demonstration::Demonstration(rt::Clip& owner, DemonstrationPlan plan, std::function<void()> armButtons)
-    : owner_(owner), plan_(std::move(plan)), armButtons_(std::move(armButtons)) {}
+    : owner_(owner), plan_(plan), armButtons_(std::move(armButtons)) {}
 
 void Demonstration::start() {
     if (pending_) owner_.cancel(pending_);
@@ -42,7 +42,7 @@ void Demonstration::finish() {
 }
 
 void Demonstration::backSpotReacts(bool reacts) const {
-    if (plan_.backSpot.empty()) return;
+    if (!plan_.backSpot) return;
     const rt::Clip* holder = plan_.backSpotOnParent ? owner_.parent() : &owner_;
     if (!holder) return;
     if (rt::Clip* back = holder->child(plan_.backSpot)) back->mouseEnabled = back->mouseChildren = reacts;

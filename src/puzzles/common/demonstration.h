@@ -5,20 +5,21 @@
 // when the buttons are armed; a back spot stays inert all that time.
 
 #include <functional>
-#include <string>
 
 #include "runtime/clip.h"
 #include "runtime/timer_id.h"
 
 namespace game {
 
+// Plain values only (names as literals), so a plan written in place as a
+// braced temporary copies safely.
 struct DemonstrationPlan {
     double firstDelayMs = 0;  // from the start to the first step
     double stepMs = 0;        // between two steps
     int first = 1;            // the steps show stem+first ... stem+last
     int last = 0;
-    std::string stem = "m";
-    std::string backSpot = {};      // inert while the demonstration runs (none: "")
+    const char* stem = "m";
+    const char* backSpot = nullptr;  // inert while the demonstration runs (none: null)
     bool backSpotOnParent = false;  // the back spot is the owner's parent's (a view inside a close-up)
 };
 
