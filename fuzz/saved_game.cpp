@@ -1,14 +1,17 @@
 // The game on any saved game: the menu, continue, a few taps and a save.
-// A damaged file must be set aside with a message and play go on.
+// A damaged file must be set aside with a message and play go on, keeping
+// what a player relies on (real held items, no negative counts, ...).
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "driver/commands.h"
 #include "driver/headless_game.h"
+#include "driver/play_invariants.h"
 #include "driver/script_error.h"
 #include "driver/script_lexer.h"
 #include "platform/common/temp_folder.h"
@@ -46,11 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     driver::Tally tally;
     std::ostringstream out;
     driver::ScriptContext context{game, variables, tally, out, 0};
+    driver::PlayInvariants invariants;
     for (const char* line : kPlay) {
+        invariants.beforeStep(game);
         try {
             driver::runCommand(context, driver::tokenize(line));
         } catch (const driver::ScriptError&) {
             // continue not offered: the damaged or empty record starts a fresh menu
+        }
+        const driver::Breach breach = invariants.afterStep(game);
+        if (!breach.problem.empty()) {
+            std::cout << "after \"" << line << "\": " << breach.problem << std::endl;
+            __builtin_trap();
         }
     }
     return 0;

@@ -1,5 +1,8 @@
 #include "state/saved_record.h"
 
+#include <array>
+#include <cmath>
+
 #include "state/value_convert.h"
 
 // The root's game fields that travel in the record, under their own names.
@@ -39,6 +42,21 @@ void loadKey(const platform::Value& record, const char* key, T& field) {
     if (it != record.end()) fromValue(*it, field);
 }
 
+// The units of a stack the bar can show: a whole number, none or more.
+using StackCounts = std::array<double, 3>;
+constexpr std::array<double MyVar::*, 3> kStackCounts = {&MyVar::IconCount, &MyVar::IconCount1, &MyVar::IconCount2};
+
+StackCounts stackCountsOf(const MyVar& v) { return {v.*kStackCounts[0], v.*kStackCounts[1], v.*kStackCounts[2]}; }
+
+// A damaged record may hold a count below none or a part of a unit; such a
+// count is skipped like any other bad value.
+void keepStackCountsWhole(MyVar& v, const StackCounts& before) {
+    for (std::size_t i = 0; i < kStackCounts.size(); ++i) {
+        double& count = v.*kStackCounts[i];
+        if (count < 0 || std::floor(count) != count) count = before[i];
+    }
+}
+
 }  // namespace
 
 void writeSavedGame(platform::StoreRecord& record, const GameFields& f, const MyVar& v) {
@@ -59,6 +77,7 @@ void writeSavedGame(platform::StoreRecord& record, const GameFields& f, const My
 
 void readSavedGame(const platform::Value& record, GameFields& f, MyVar& v) {
     if (!record.is_object()) return;
+    const StackCounts before = stackCountsOf(v);
 #define SIXROOMS_LOAD_ROOT(n) loadKey(record, #n, f.n);
 #define SIXROOMS_LOAD_FLAG(n) loadKey(record, #n, v.n);
 #define SIXROOMS_LOAD_FIELD(type, n, start) loadKey(record, #n, v.n);
@@ -70,6 +89,7 @@ void readSavedGame(const platform::Value& record, GameFields& f, MyVar& v) {
 #undef SIXROOMS_LOAD_FIELD
     loadKey(record, "arr", f.arr);
     loadKey(record, "arr", f.dummyarry);
+    keepStackCountsWhole(v, before);
 }
 
 bool recordNamesAFrame(platform::StoreRecord& record) {

@@ -213,6 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"GoodValuesBesideBadOnes", {{"stone_taken", true}, {"IconCount1", 2}, {"lastFrame", true},
                                                  {"min", "07"}, {"array", {35, 12}}},
                     true, 2, kFrame, "07", game::IntList{35, 12}},
+        DamagedCase{"StackCountBelowNone", {{"IconCount1", -3}, {"stone_taken", true}}, true, kIcon, kFrame, kMin,
+                    kArray},
+        DamagedCase{"StackCountWithAPartOfAUnit", {{"IconCount1", 1.5}}, false, kIcon, kFrame, kMin, kArray},
         DamagedCase{"HeldListWithNoItemsAndRepeats", {{"array", {99, -1, 35, 0, 35, 12, 47}}}, false, kIcon, kFrame,
                     kMin, game::IntList{35, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
