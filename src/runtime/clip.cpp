@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/art_fault.h"
 #include "runtime/stage.h"
 
 namespace rt {
@@ -48,7 +49,7 @@ std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAt(frame
 int Clip::frameOf(const std::string& label) const {
     if (symbol_)
         if (auto f = symbol_->frameOfLabel(label)) return *f;
-    throw std::logic_error("clip \"" + name_ + "\" (" + linkageName() + ") has no frame labelled \"" + label + "\"");
+    artFault(*this, "no frame labelled \"" + label + "\"");
 }
 
 // ---- children ----
@@ -57,6 +58,12 @@ Clip* Clip::child(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;
+}
+
+Clip& Clip::requireChild(std::string_view name) const {
+    Clip* found = child(name);
+    if (!found) artFault(*this, "no child " + std::string(name));
+    return *found;
 }
 
 Clip* Clip::child(std::string_view stem, int number) const {

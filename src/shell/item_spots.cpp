@@ -21,8 +21,8 @@ bool hiddenWhenTaken(rt::Clip& spot, Flag taken) {
 }  // namespace
 
 void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item, std::function<void()> then) {
-    rt::Clip* spot = clip.child(spotName);
-    if (!spot || hiddenWhenTaken(*spot, taken)) return;
+    rt::Clip* spot = &clip.requireChild(spotName);
+    if (hiddenWhenTaken(*spot, taken)) return;
     spot->arm(kPress, "takeItem", [spot, taken, item, then = std::move(then)](const rt::PointerInfo&) {
         GameContext game = GameContext::of(*spot);
         game.flags().*taken = true;
@@ -38,8 +38,8 @@ void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken) {
 }
 
 void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp) {
-    rt::Clip* spot = clip.child(pickUp.spot);
-    if (!spot || hiddenWhenTaken(*spot, pickUp.taken)) return;
+    rt::Clip* spot = &clip.requireChild(pickUp.spot);
+    if (hiddenWhenTaken(*spot, pickUp.taken)) return;
     spot->arm(kPress, "takeItem", [spot, pickUp](const rt::PointerInfo&) {
         GameContext game = GameContext::of(*spot);
         game.flags().*pickUp.taken = true;
@@ -63,8 +63,7 @@ void restoreRewards(rt::Clip& clip, const Rewards& rewards) {
 
 void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used) {
-    rt::Clip* spot = clip.child(spotName);
-    if (!spot) return;
+    rt::Clip* spot = &clip.requireChild(spotName);
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "useItem",
               [owner, item, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {

@@ -41,7 +41,7 @@ void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> t
 }
 
 void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then) {
-    if (rt::Clip* spot = clip.child(spotName)) armOnce(*spot, handler, std::move(then));
+    armOnce(clip.requireChild(spotName), handler, std::move(then));
 }
 
 void lockInput(const rt::Clip& clip) { GameContext::of(clip).lockInput(); }

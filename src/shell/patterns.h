@@ -96,7 +96,7 @@ void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<F
 // then runs `then`. `handler` names the click handler on the spot.
 void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> then);
 
-// Pattern F on the child `spotName` of `clip`; nothing when there is none.
+// Pattern F on the child `spotName` of `clip`, which must have it.
 void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then);
 
 // Pattern D. The frames of a locked animation; 0 means "no such frame".

@@ -1,21 +1,8 @@
 #include "shell/puzzle_clip.h"
 
-#include <stdexcept>
-
 #include "runtime/stage.h"
 
 namespace game {
-namespace {
-
-// The instance names from the root down to `clip`, for messages.
-std::string pathOf(const rt::Clip& clip) {
-    std::string path;
-    for (const rt::Clip* c = &clip; c && c->parent(); c = c->parent()) path = "/" + c->name() + path;
-    return path.empty() ? "." : path.substr(1);
-}
-
-}  // namespace
-
 void PuzzleClip::onFrame(FrameRef frame, std::function<void()> action) {
     const int number = frame.resolve(*this);
     std::vector<std::function<void()>>& actions = frameTable_[number];
@@ -32,12 +19,6 @@ void PuzzleClip::lockSpan(const Span& span) {
     if (span.lockAt > 0) onFrame(span.lockAt, [this] { game().lockInput(); });
     if (span.unlockAt > 0) onFrame(span.unlockAt, [this] { game().unlockInput(); });
     if (span.endAt > 0) onFrame(span.endAt, [this] { stop(); });
-}
-
-rt::Clip& PuzzleClip::requireChild(std::string_view name) const {
-    rt::Clip* found = child(name);
-    if (!found) throw std::runtime_error(linkageName() + " at " + pathOf(*this) + " has no child " + std::string(name));
-    return *found;
 }
 
 rt::TweenId PuzzleClip::tween(rt::Clip& target, rt::TweenPlan plan) {

@@ -79,9 +79,6 @@ protected:
     // The frame actions of a locked animation.
     void lockSpan(const Span& span);
 
-    // A child the art must have: a missing one is an error naming the clip's path.
-    rt::Clip& requireChild(std::string_view name) const;
-
     // Timers are the clip's own (after, every, cancel); so are its tweens:
     // the completion step is skipped once this clip is discarded.
     rt::TweenId tween(rt::Clip& target, rt::TweenPlan plan);

@@ -78,6 +78,10 @@ public:
             clip.placements.push_back(place("d" + std::to_string(k), "Dial", 1, lock.rest, static_cast<int>(k)));
         clip.placements.push_back(place("w1", "Spot", 1, lock.rest, 20));
         clip.placements.push_back(place("hh", "Spot", 1, lock.rest, 21));
+        // The reward spots of the rest frame, as every lock's art draws them.
+        int depth = 22;
+        for (const char* reward : {"sk", "sk1", "pt", "pt1"})
+            clip.placements.push_back(place(reward, "Spot", lock.rest, lock.rest, depth++));
         art_.add(std::move(clip));
         game_ = std::make_unique<driver::HeadlessGame>(art_, driver::HeadlessSetup{store_.path(), false, 0});
     }

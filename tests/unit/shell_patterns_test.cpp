@@ -238,36 +238,55 @@ TEST_F(PatternTest, TheInputLockIsOneSwitchNotACounter) {
     EXPECT_TRUE(ads().vars.lens_hitted);
 }
 
-// The shell's own locked animations, each run from frame 2 (or from its
-// creation, for the one that never waits on frame 1).
-class ShellLockedAnimation : public ::testing::TestWithParam<game::LockedAnimationClass> {};
+// The shell's own locked animations as a player meets them: the frame each
+// waits on (0: it plays from the moment it is shown), the frames during
+// which input is locked, and the frame it comes to rest on. Each symbol is
+// drawn longer than its animation, so the rest frame is the class's doing.
+struct LockedAnimationCase {
+    const char* linkage;
+    int waitsOn;
+    int firstLocked, lastLocked;  // 0, 0: never locks
+    int restsOn;
+};
+
+const LockedAnimationCase kLockedAnimationCases[] = {
+    {"Symbol29copy6_567", 1, 2, 8, 10},
+    {"Symbol4copy4_191", 1, 2, 12, 14},
+    {"Symbol176copy2_1040", 0, 2, 24, 26},
+    {"dfdxvx_616", 1, 0, 0, 15},
+};
+
+class ShellLockedAnimation : public ::testing::TestWithParam<LockedAnimationCase> {};
 
 TEST_P(ShellLockedAnimation, LocksAndReleasesOnItsFrames) {
-    const game::LockedAnimationClass& c = GetParam();
+    const LockedAnimationCase& c = GetParam();
+    constexpr int kDrawnFrames = 40;
     GameRoot game([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry&) {
-        art.add(symbol(c.linkage, c.span.endAt));
+        art.add(symbol(c.linkage, kDrawnFrames));
         root.placements = {at("anim", c.linkage, 0, 0, 1)};
     });
     rt::Clip& anim = *game.ads().child("anim");
     game::GameRoot& ads = game.ads();
-    if (c.span.stopAt == 1) {
+    if (c.waitsOn == 1) {
         game.stage().runTicks(3);
         EXPECT_EQ(anim.currentFrame(), 1);
         anim.gotoAndPlay(2);
     } else {
         game.stage().runTicks(1);
     }
-    for (int frame = anim.currentFrame(); frame < c.span.endAt; ++frame) {
-        const bool locked = c.span.lockAt > 0 && frame >= c.span.lockAt && frame < c.span.unlockAt;
+    for (int frame = anim.currentFrame(); frame < c.restsOn; ++frame) {
+        ASSERT_EQ(anim.currentFrame(), frame);
+        const bool locked = frame >= c.firstLocked && frame <= c.lastLocked && c.firstLocked > 0;
         EXPECT_EQ(!ads.mouseEnabled, locked) << "frame " << frame;
         game.stage().runTicks(1);
     }
     game.stage().runTicks(5);
-    EXPECT_EQ(anim.currentFrame(), c.span.endAt);
+    EXPECT_EQ(anim.currentFrame(), c.restsOn);
+    EXPECT_FALSE(anim.isPlaying());
     EXPECT_TRUE(ads.mouseEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, ShellLockedAnimation, ::testing::ValuesIn(game::kLockedAnimations),
+INSTANTIATE_TEST_SUITE_P(Shell, ShellLockedAnimation, ::testing::ValuesIn(kLockedAnimationCases),
                          [](const auto& info) { return std::string(info.param.linkage); });
 
 }  // namespace

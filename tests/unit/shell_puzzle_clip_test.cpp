@@ -38,7 +38,6 @@ public:
         lockSpan({.lockAt = 3, .unlockAt = 6, .endAt = 8});
         onFrame(8, [this] { pickUp("sk", &MyVar::knife_taken, game::Item::Knife); });
     }
-    using PuzzleClip::requireChild;
     using PuzzleClip::tween;
 };
 
@@ -132,7 +131,7 @@ TEST_F(PuzzleClipTest, AMissingRequiredChildNamesTheClipAndItsPath) {
         crank().requireChild("lever");
         FAIL() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Crank at host has no child lever");
+        EXPECT_STREQ(e.what(), "Crank at host: no child lever");
     }
 }
 

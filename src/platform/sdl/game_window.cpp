@@ -1,7 +1,9 @@
 #include "platform/sdl/game_window.h"
 
+#include <iostream>
 #include <stdexcept>
 
+#include "platform/sdl/fault_notes.h"
 #include "platform/sdl/key_map.h"
 
 namespace desktop {
@@ -48,16 +50,19 @@ GameWindow::~GameWindow() {
 void GameWindow::play(game::Session& session, DesktopServices& services) {
     rt::Stage& stage = session.stage();
     PointerInput pointer(stage);
-    session.start();
+    FaultNotes faults(std::cerr);
+    faults.run([&] { session.start(); });
     Uint64 start = SDL_GetPerformanceCounter();
     while (!services.device().ended()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         // Keys, focus and network changes reach the game as events of the
         // stage, so clips they discard live until the handler returns.
-        while (SDL_PollEvent(&event)) stage.deliver([&] { handle(event, pointer, services); });
-        stage.deliver([&] { services.network().poll(); });
-        stage.advanceTo(elapsedMs(start));
+        while (SDL_PollEvent(&event)) faults.run([&] { stage.deliver([&] { handle(event, pointer, services); }); });
+        faults.run([&] {
+            stage.deliver([&] { services.network().poll(); });
+            stage.advanceTo(elapsedMs(start));
+        });
         cursor_.update(stage);
         present(stage);
         waitForNextFrame(frameStart);

@@ -1,0 +1,58 @@
+// The binding of clip classes to the art, as a whole: every linkage name the
+// game binds is drawn, and every drawn symbol that carries a linkage name of
+// the house's own art (a name ending in _<number>) has its class. The two
+// short lists below name what is still waiting; a puzzle that lands takes
+// its names off them.
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/services.h"
+#include "runtime/class_registry.h"
+#include "shell/class_binding.h"
+#include "world_fixture.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// Bound in code, not drawn yet: the shell's locked animations and its
+// pass-through overlay.
+const Names kBoundWaitingForArt = {"Symbol176copy2_1040", "Symbol29copy6_567", "Symbol4copy4_191", "dfdxvx_616",
+                                   "qwDS"};
+
+// Drawn, with behaviour expected, not bound yet.
+const Names kDrawnWaitingForClass = {};
+
+bool hasLinkageShape(const std::string& name) {
+    static const std::regex shape(".*_[0-9]+");
+    return std::regex_match(name, shape);
+}
+
+rt::ClassRegistry allClasses() {
+    static platform::Services services;
+    rt::ClassRegistry classes;
+    game::registerGameClasses(classes, services);
+    return classes;
+}
+
+TEST(Registry, EveryBoundNameIsDrawn) {
+    const rt::ClassRegistry classes = allClasses();
+    Names missing;
+    for (const auto& [linkage, factory] : classes.all())
+        if (!testing_world::gameArt().find(linkage)) missing.insert(linkage);
+    EXPECT_EQ(missing, kBoundWaitingForArt);
+}
+
+TEST(Registry, EveryDrawnLinkageHasItsClass) {
+    const rt::ClassRegistry classes = allClasses();
+    Names unbound;
+    for (const auto& [name, symbol] : testing_world::gameArt().all())
+        if (hasLinkageShape(name) && !classes.find(name)) unbound.insert(name);
+    EXPECT_EQ(unbound, kDrawnWaitingForClass);
+}
+
+}  // namespace
