@@ -5,7 +5,6 @@
 #include "shell/class_binding.h"
 
 #define SIXROOMS_PUZZLES(PUZZLE) \
-    PUZZLE(BookClues)            \
     PUZZLE(Box)                  \
     PUZZLE(BulbFitting)          \
     PUZZLE(ButtonPanel)          \
@@ -34,8 +33,10 @@
     PUZZLE(Machine)              \
     PUZZLE(MemoryLights)         \
     PUZZLE(NineButtonDoor)       \
+    PUZZLE(PageCounters)         \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \
+    PUZZLE(ShelfRows)            \
     PUZZLE(Statues)              \
     PUZZLE(StoneSockets)         \
     PUZZLE(SunPedestal)          \

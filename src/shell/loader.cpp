@@ -1,23 +1,44 @@
-#include "shell/loader.h"
+// The loader on frame 1: waits a second, plays its loading animation and
+// hands over to the menu at its last frame.
 
+#include "runtime/class_registry.h"
 #include "shell/game_root.h"
 
 namespace game {
+namespace {
 
-Symbol6copy21_1::Symbol6copy21_1(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+constexpr double kStartDelayMs = 1000;
+constexpr int kAdvertMarkFrame = 134;
+constexpr int kLastFrame = 176;
+
+class Loader final : public rt::Clip {
+public:
+    explicit Loader(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] { waitToStart(); });
+        frameAction(kAdvertMarkFrame, [this] { markAdvertDue(); });
+        frameAction(kLastFrame, [this] { handOver(); });
+    }
+
+private:
+    void waitToStart() {
         stop();
         root(*this).adverts.preloadInterstitialAd();
         if (!vars(*this).onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
-    });
-    frameAction(kAdvertMarkFrame, [this] {
+    }
+
+    void markAdvertDue() {
         GameRoot& game = root(*this);
         if (!game.fields.timedeactive) game.fields.LoaderAdShow = true;
-    });
-    frameAction(kLastFrame, [this] {
+    }
+
+    void handOver() {
         stop();
         root(*this).gotoAndStop(2);
-    });
-}
+    }
+};
+
+}  // namespace
+
+void registerLoader(rt::ClassRegistry& classes) { classes.bind<Loader>("Symbol6copy21_1"); }
 
 }  // namespace game

@@ -1,17 +1,29 @@
-#include "shell/privacy_link.h"
+// The privacy link on the menu: a press opens the privacy page.
 
+#include "runtime/class_registry.h"
 #include "shell/game_root.h"
 
 namespace game {
+namespace {
 
-Symbol1copy99_132::Symbol1copy99_132(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
-        stop();
-        arm(rt::PointerEvent::Press, "privacyfun", [this](const rt::PointerInfo&) {
-            platform::Services& services = root(*this).services;
-            if (services.browser) services.browser->open(services.settings.privacyUrl);
+class PrivacyLink final : public rt::Clip {
+public:
+    explicit PrivacyLink(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] {
+            stop();
+            arm(rt::PointerEvent::Press, "privacyfun", [this](const rt::PointerInfo&) { openPage(); });
         });
-    });
-}
+    }
+
+private:
+    void openPage() {
+        platform::Services& services = root(*this).services;
+        if (services.browser) services.browser->open(services.settings.privacyUrl);
+    }
+};
+
+}  // namespace
+
+void registerPrivacyLink(rt::ClassRegistry& classes) { classes.bind<PrivacyLink>("Symbol1copy99_132"); }
 
 }  // namespace game

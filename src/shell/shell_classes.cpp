@@ -1,20 +1,22 @@
 #include "shell/game_root.h"
 #include "shell/class_binding.h"
 #include "shell/level_complete.h"
-#include "shell/loader.h"
 #include "shell/patterns.h"
-#include "shell/privacy_link.h"
-#include "shell/rate_popup.h"
 
 namespace game {
 
+// Each defined in the file of its class.
+void registerLoader(rt::ClassRegistry& classes);
+void registerPrivacyLink(rt::ClassRegistry& classes);
+void registerRatePopup(rt::ClassRegistry& classes);
+
 void registerShellClasses(rt::ClassRegistry& classes, platform::Services& services) {
     classes.bind("Ads", [&services](const rt::ClipInit& init) { return std::make_shared<GameRoot>(init, services); });
-    classes.bind<Symbol6copy21_1>("Symbol6copy21_1");
+    registerLoader(classes);
     classes.bind<Symbol70copy_3>("Symbol70copy_3");
     classes.bind<Symbol63copy_4>("Symbol63copy_4");
-    classes.bind<Symbol1copy99_132>("Symbol1copy99_132");
-    classes.bind<morebg_7_7>("morebg_7_7");
+    registerPrivacyLink(classes);
+    registerRatePopup(classes);
     classes.bind<qwDS>("qwDS");
     for (const LockedAnimationClass& locked : kLockedAnimations) {
         const LockSpan span = locked.span;

@@ -1,44 +1,63 @@
-#include "puzzles/books/page_counters.h"
+// The four books of the shelf clue, d1..d4: each pages forward six times,
+// then back six times, and so on. The first page turned marks the book seen.
 
-#include "shell/game_root.h"
-#include "shell/patterns.h"
+#include <array>
+
+#include "puzzles/registry.h"
+#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
-using V = MyVar;
-constexpr Flag kBookSeen[PageCounters::kBooks] = {&V::book_seen1, &V::book_seen2, &V::book_seen3, &V::book_seen4};
+constexpr int kBooks = 4;
+constexpr int kPageTurns = 6;
+constexpr Flag kBookSeen[kBooks] = {&MyVar::book_seen1, &MyVar::book_seen2, &MyVar::book_seen3, &MyVar::book_seen4};
+
+class PageCounters final : public PuzzleClip {
+public:
+    explicit PageCounters(const rt::ClipInit& init) : PuzzleClip(init) {
+        onFrame(1, [this] {
+            stop();
+            if (!flags().book_used) armBooks();
+        });
+    }
+
+private:
+    // Per book: pages turned forward and not yet back, and the direction.
+    struct Paging {
+        int count = 0;
+        bool hits = false;  // paging backwards
+    };
+
+    void armBooks() {
+        for (int k = 1; k <= kBooks; ++k) {
+            rt::Clip* book = child("d", k);
+            if (!book) continue;
+            paging_[k - 1] = Paging{};
+            book->arm(rt::PointerEvent::Click, "bookFun", [this, book, k](const rt::PointerInfo&) { turnPage(*book, k); });
+        }
+    }
+
+    // Book k is the child dk.
+    void turnPage(rt::Clip& book, int k) {
+        Paging& paging = paging_[k - 1];
+        if (paging.hits) {
+            paging.count -= 1;
+            if (paging.count <= 0) paging.hits = false;
+            book.gotoAndStop(book.currentFrame() - 1);
+            return;
+        }
+        paging.count += 1;
+        flags().*kBookSeen[k - 1] = true;
+        if (paging.count >= kPageTurns) paging.hits = true;
+        book.gotoAndStop(book.currentFrame() + 1);
+    }
+
+    std::array<Paging, kBooks> paging_{};
+};
 
 }  // namespace
 
-PageCounters::PageCounters(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
-        stop();
-        if (!vars(*this).book_used) armBooks();
-    });
-}
-
-void PageCounters::armBooks() {
-    for (int k = 1; k <= kBooks; ++k) {
-        rt::Clip* book = child("d", k);
-        if (!book) continue;
-        paging_[k - 1] = Paging{};
-        book->arm(rt::PointerEvent::Click, "bookFun", [this, book, k](const rt::PointerInfo&) { turnPage(*book, k); });
-    }
-}
-
-void PageCounters::turnPage(rt::Clip& book, int k) {
-    Paging& paging = paging_[k - 1];
-    if (paging.hits) {
-        paging.count -= 1;
-        if (paging.count <= 0) paging.hits = false;
-        book.gotoAndStop(book.currentFrame() - 1);
-        return;
-    }
-    paging.count += 1;
-    vars(*this).*kBookSeen[k - 1] = true;
-    if (paging.count >= kPageTurns) paging.hits = true;
-    book.gotoAndStop(book.currentFrame() + 1);
-}
+void registerPageCounters(PuzzleRegistry& puzzles) { puzzles.bind<PageCounters>("Symbol102_874"); }
 
 }  // namespace game

@@ -1,13 +1,11 @@
-// The book-shelf clues: the page counters and the shelf rows.
+// The nine shelf rows of the book-shelf lock, each bound to its art.
 
-#include "puzzles/books/page_counters.h"
 #include "puzzles/books/shelf_rows.h"
 #include "puzzles/registry.h"
 
 namespace game {
 
-void registerBookClues(PuzzleRegistry& puzzles) {
-    puzzles.bind<PageCounters>("Symbol102_874");
+void registerShelfRows(PuzzleRegistry& puzzles) {
     for (const ShelfRowClass& row : kShelfRows) puzzles.bind<ShelfRow>(row.linkage, row.row);
 }
 
