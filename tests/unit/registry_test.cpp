@@ -19,10 +19,8 @@ namespace {
 
 using Names = std::set<std::string>;
 
-// Bound in code, not drawn yet: the shell's locked animations and its
-// pass-through overlay.
-const Names kBoundWaitingForArt = {"Symbol176copy2_1040", "Symbol29copy6_567", "Symbol4copy4_191", "dfdxvx_616",
-                                   "qwDS"};
+// Bound in code, not drawn yet.
+const Names kBoundWaitingForArt = {};
 
 // Drawn, with behaviour expected, not bound yet.
 const Names kDrawnWaitingForClass = {};
