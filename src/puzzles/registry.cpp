@@ -10,6 +10,7 @@
     PUZZLE(ButtonPanel)          \
     PUZZLE(CandleFitting)        \
     PUZZLE(ChainAndSteps)        \
+    PUZZLE(ClueClips)            \
     PUZZLE(ColourSlots)          \
     PUZZLE(CottonClue)           \
     PUZZLE(CrankWheel)           \
@@ -33,6 +34,7 @@
     PUZZLE(Machine)              \
     PUZZLE(MemoryLights)         \
     PUZZLE(NineButtonDoor)       \
+    PUZZLE(OrderPanel)           \
     PUZZLE(PageCounters)         \
     PUZZLE(PenknifeFittings)     \
     PUZZLE(SecondPaper)          \

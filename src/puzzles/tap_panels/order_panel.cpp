@@ -1,11 +1,30 @@
-#include "puzzles/tap_panels/order_panel.h"
+// The order panel behind the stone socket: the stone goes in (w1), the
+// panel opens (w2), and its four buttons take the order the paper shows.
+// While the panel is open it has its own back spot dd instead of the nested
+// room view's dd_btn.
 
+#include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
-#include "shell/game_root.h"
+#include "puzzles/registry.h"
 #include "shell/game_context.h"
+#include "shell/game_root.h"
+#include "shell/patterns.h"
 
 namespace game {
 namespace {
+
+class OrderPanel : public rt::Clip {
+public:
+    explicit OrderPanel(const rt::ClipInit& init);
+
+private:
+    void showSocket();
+    void showClosedPanel();
+    void showPanel();
+    void solved();
+
+    TapSequence sequence_;
+};
 
 using V = MyVar;
 
@@ -15,8 +34,6 @@ const Rewards kOrderRewards{.items = {{"sk", &V::greencube_taken, Item::GreenCub
 void showOnClick(rt::Clip& panel, const char* spotName, const char* handler, const char* label) {
     clickOnce(panel, spotName, handler, [&panel, label] { panel.gotoAndStop(label); });
 }
-
-}  // namespace
 
 const TapSequenceMember kOrderSequence{4, "m3m1m4m4m2m3m3", {&V::order_seen}, &V::order_used};
 
@@ -64,5 +81,9 @@ void OrderPanel::solved() {
     GameContext::of(*this).spend(Item::Paper);
     gotoAndPlay("s3");
 }
+
+}  // namespace
+
+void registerOrderPanel(PuzzleRegistry& puzzles) { puzzles.bind<OrderPanel>("Symbol98_723"); }
 
 }  // namespace game

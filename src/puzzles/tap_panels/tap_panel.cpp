@@ -1,8 +1,36 @@
-#include "puzzles/tap_panels/tap_panel.h"
+// A panel of one tap sequence on three frames: 1 closed (or its look in a
+// nested room view), 2 the panel, 3 the reward.
 
+#include <functional>
+
+#include "puzzles/common/tap_sequence.h"
+#include "puzzles/registry.h"
 #include "shell/game_root.h"
+#include "shell/patterns.h"
 
 namespace game {
+namespace {
+
+struct TapPanelMember {
+    TapSequenceMember sequence;
+    bool cover;  // frame 1's w1 opens the panel
+    Rewards rewards = {};
+};
+
+class TapPanel : public rt::Clip {
+public:
+    static constexpr int kPanelFrame = 2;
+    static constexpr int kRewardFrame = 3;
+
+    TapPanel(const rt::ClipInit& init, const TapPanelMember& member);
+
+private:
+    void showClosed();
+    void showPanel();
+
+    const TapPanelMember& member_;
+    TapSequence sequence_;
+};
 
 using V = MyVar;
 
@@ -47,6 +75,13 @@ void TapPanel::showPanel() {
         gotoAndStop(kRewardFrame);
     else
         sequence_.armButtons();
+}
+
+}  // namespace
+
+void registerTapPanels(PuzzleRegistry& puzzles) {
+    puzzles.bind<TapPanel>("Symbol192_831", std::cref(kThornPanel));
+    puzzles.bind<TapPanel>("Symbol194_807", std::cref(kMazePanel));
 }
 
 }  // namespace game
