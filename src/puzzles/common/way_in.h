@@ -31,7 +31,8 @@ rt::Clip* holderBackButton(const rt::Clip& inside);
 void showHolderBack(const rt::Clip& inside, bool shown);
 
 // The frame action of an inner screen: stop, the holder's back button
-// hidden, the back spot `backSpot` armed once to show `mainView`.
+// hidden, the back spot `backSpot` armed once to show `mainView` (in place
+// of what it led to on an earlier screen, when the spot stays on screen).
 void showInnerScreen(rt::Clip& clip, std::string_view backSpot, FrameRef mainView);
 
 // The frame action of the main view: stop, the holder's back button shown again.
