@@ -19,19 +19,18 @@ constexpr double kRevisitDelayMs = 1500;
 constexpr double kStepLitMs = 1000;
 constexpr const char* kStepOrder = "m1m2m3m4m5m6";
 constexpr int kCabinetStepsSolved = 4;
+// Six steps, two seconds apart; the cabinet's back spot waits meanwhile.
+constexpr DemonstrationPlan kStepsShown{.stepMs = 2000, .first = 1, .last = 6, .backSpot = "bb", .backSpotOnParent = true};
 
 class Steps final : public PuzzleClip {
 public:
     explicit Steps(const rt::ClipInit& init)
-        : PuzzleClip(init), shown_(*this, {.stepMs = 2000, .first = 1, .last = 6}, [this] { armSteps(); }) {
+        : PuzzleClip(init), shown_(*this, kStepsShown, [this] { armSteps(); }) {
         onFrame(1, [this] { showSteps(); });
     }
 
-    // The steps light in turn; the cabinet's back spot waits meanwhile.
-    void demonstrate() {
-        backSpotReacts(false);
-        shown_.start();
-    }
+    // The steps light in turn.
+    void demonstrate() { shown_.start(); }
 
 private:
     void showSteps() {
@@ -43,7 +42,6 @@ private:
     }
 
     void armSteps() {
-        backSpotReacts(true);
         for (int k = 1; k <= kStepCount; ++k) {
             rt::Clip* step = &requireChild("m" + std::to_string(k));
             step->arm(rt::PointerEvent::Click, "stepFun", [this, step](const rt::PointerInfo&) { stepClicked(*step); });
@@ -61,11 +59,6 @@ private:
             flags().steps_used = true;
             if (parent()) parent()->gotoAndStop(kCabinetStepsSolved);
         });
-    }
-
-    void backSpotReacts(bool reacts) const {
-        rt::Clip* back = parent() ? parent()->child("bb") : nullptr;
-        if (back) back->mouseEnabled = back->mouseChildren = reacts;
     }
 
     Demonstration shown_;
