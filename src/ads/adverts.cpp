@@ -1,8 +1,7 @@
 #include "ads/adverts.h"
 
 #include "shell/game_root.h"
-#include "shell/exit_relay.h"
-#include "shell/level_complete.h"
+#include "shell/screen_frames.h"
 
 namespace game {
 
@@ -80,12 +79,12 @@ void Adverts::armContinuations() {
 void Adverts::PlayGoFun() { root_.gotoAndStop("playpage"); }
 
 void Adverts::FianlGoFun() {
-    if (rt::Clip* holder = root_.child("nMc")) holder->gotoAndStop(Symbol70copy_3::kEndFrame);
+    if (rt::Clip* holder = root_.child("nMc")) holder->gotoAndStop(kLevelCompleteEndFrame);
 }
 
 void Adverts::ExitGoFun() {
     root_.fields.ExitAdShow = false;
-    if (rt::Clip* relay = root_.child("Exitbgshow")) relay->gotoAndStop(Symbol14copy12_21::kOpenFrame);
+    if (rt::Clip* relay = root_.child("Exitbgshow")) relay->gotoAndStop(kExitRelayOpenFrame);
 }
 
 void Adverts::onAdClosed(platform::AdKind kind) {

@@ -1,14 +1,23 @@
-#include "ads/connectivity_check.h"
+// A clip that runs the connectivity check whenever it is shown.
 
+#include "runtime/class_registry.h"
 #include "shell/game_root.h"
 
 namespace game {
+namespace {
 
-Symbol6copy11_549::Symbol6copy11_549(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
-        stop();
-        root(*this).adverts.isConnectionOn();
-    });
-}
+class ConnectivityCheck final : public rt::Clip {
+public:
+    explicit ConnectivityCheck(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] {
+            stop();
+            root(*this).adverts.isConnectionOn();
+        });
+    }
+};
+
+}  // namespace
+
+void registerConnectivityCheck(rt::ClassRegistry& classes) { classes.bind<ConnectivityCheck>("Symbol6copy11_549"); }
 
 }  // namespace game

@@ -1,15 +1,26 @@
-#include "shell/exit_relay.h"
+// The exit relay `Exitbgshow`: shown at its open frame, it opens the exit
+// dialog and goes back to rest on frame 1.
 
+#include "runtime/class_registry.h"
 #include "shell/game_root.h"
+#include "shell/screen_frames.h"
 
 namespace game {
+namespace {
 
-Symbol14copy12_21::Symbol14copy12_21(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] { stop(); });
-    frameAction(kOpenFrame, [this] {
-        root(*this).lifecycle.ETween1();
-        gotoAndStop(1);
-    });
-}
+class ExitRelay final : public rt::Clip {
+public:
+    explicit ExitRelay(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] { stop(); });
+        frameAction(kExitRelayOpenFrame, [this] {
+            root(*this).lifecycle.ETween1();
+            gotoAndStop(1);
+        });
+    }
+};
+
+}  // namespace
+
+void registerExitRelay(rt::ClassRegistry& classes) { classes.bind<ExitRelay>("Symbol14copy12_21"); }
 
 }  // namespace game

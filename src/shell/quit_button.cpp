@@ -1,17 +1,26 @@
-#include "shell/quit_button.h"
+// A quit button: a click on its `okBtn` ends the program at once, unsaved.
 
+#include "runtime/class_registry.h"
 #include "shell/game_root.h"
 
 namespace game {
+namespace {
 
-Symbol1copy41_11::Symbol1copy41_11(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
-        stop();
-        if (rt::Clip* ok = child("okBtn"))
-            ok->arm(rt::PointerEvent::Click, "okBtn_fun", [this](const rt::PointerInfo&) {
-                if (auto* device = root(*this).services.device) device->endProgram();
-            });
-    });
-}
+class QuitButton final : public rt::Clip {
+public:
+    explicit QuitButton(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] {
+            stop();
+            if (rt::Clip* ok = child("okBtn"))
+                ok->arm(rt::PointerEvent::Click, "okBtn_fun", [this](const rt::PointerInfo&) {
+                    if (auto* device = root(*this).services.device) device->endProgram();
+                });
+        });
+    }
+};
+
+}  // namespace
+
+void registerQuitButton(rt::ClassRegistry& classes) { classes.bind<QuitButton>("Symbol1copy41_11"); }
 
 }  // namespace game

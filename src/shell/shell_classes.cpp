@@ -1,11 +1,11 @@
 #include "shell/game_root.h"
 #include "shell/class_binding.h"
-#include "shell/level_complete.h"
 #include "shell/patterns.h"
 
 namespace game {
 
 // Each defined in the file of its class.
+void registerLevelComplete(rt::ClassRegistry& classes);
 void registerLoader(rt::ClassRegistry& classes);
 void registerPrivacyLink(rt::ClassRegistry& classes);
 void registerRatePopup(rt::ClassRegistry& classes);
@@ -13,8 +13,7 @@ void registerRatePopup(rt::ClassRegistry& classes);
 void registerShellClasses(rt::ClassRegistry& classes, platform::Services& services) {
     classes.bind("Ads", [&services](const rt::ClipInit& init) { return std::make_shared<GameRoot>(init, services); });
     registerLoader(classes);
-    classes.bind<Symbol70copy_3>("Symbol70copy_3");
-    classes.bind<Symbol63copy_4>("Symbol63copy_4");
+    registerLevelComplete(classes);
     registerPrivacyLink(classes);
     registerRatePopup(classes);
     classes.bind<qwDS>("qwDS");
