@@ -1,12 +1,32 @@
 #include "world/navigation.h"
 
+#include <string>
+
 #include "shell/game_root.h"
 
 namespace game {
 namespace {
 
 constexpr int kMainFrame = 4;
-constexpr int kF5Frame = 9;
+
+// Where each arrow leads from each room (null: nowhere). An arrow is shown
+// only where it leads; the Left ways back to "f1" reopen the doors' close-up.
+struct ArrowWays {
+    const char* room;
+    const char* left;
+    const char* right;
+    bool leftReopensDoors;
+};
+constexpr ArrowWays kWays[] = {
+    {"main", nullptr, "f1", false}, {"f1", "main", nullptr, false}, {"f2", "f1", "f3", true},
+    {"f3", "f2", nullptr, false},   {"f4", "f1", nullptr, false},   {"f5", "f1", nullptr, true},
+};
+
+const ArrowWays* waysFrom(const std::string& room) {
+    for (const ArrowWays& ways : kWays)
+        if (room == ways.room) return &ways;
+    return nullptr;
+}
 
 constexpr const char* kArrowNames[] = {"Left_btn", "Right_btn", "Up_btn", "Down_btn"};
 constexpr const char* kHandlerNames[] = {"Left_btnFun", "Right_btnFun", "Up_btnFun", "Down_btnFun"};
@@ -21,15 +41,16 @@ void Navigation::roomFrame(int frame) {
         root_.coomonfunscalls();
     }
     root_.vars.pframe = root_.currentLabel();
-    showArrows(frame);
+    showRoomArrows();
     armClicks(frame);
     root_.save.writeLastFrame(frame);
     root_.coomonfunscalls();
 }
 
-void Navigation::showArrows(int frame) {
-    if (rt::Clip* left = root_.child("Left_btn")) left->visible = frame != kMainFrame;
-    if (rt::Clip* right = root_.child("Right_btn")) right->visible = frame != kF5Frame;
+void Navigation::showRoomArrows() {
+    const ArrowWays* ways = waysFrom(root_.currentLabel());
+    if (rt::Clip* left = root_.child("Left_btn")) left->visible = ways && ways->left;
+    if (rt::Clip* right = root_.child("Right_btn")) right->visible = ways && ways->right;
     if (rt::Clip* up = root_.child("Up_btn")) up->visible = false;
     if (rt::Clip* down = root_.child("Down_btn")) down->visible = false;
 }
@@ -80,25 +101,17 @@ void Navigation::run(Arrow arrow) {
 void Navigation::Right_btnFun() {
     root_.audio.playSound("button");
     root_.inventory.prev();
-    const std::string room = root_.currentLabel();
-    if (room == "main") root_.gotoAndStop("f1");
-    else if (room == "f2") root_.gotoAndStop("f3");
+    const ArrowWays* ways = waysFrom(root_.currentLabel());
+    if (ways && ways->right) root_.gotoAndStop(ways->right);
 }
 
 void Navigation::Left_btnFun() {
     root_.audio.playSound("button");
     root_.inventory.prev();
-    const std::string room = root_.currentLabel();
-    if (room == "f5" || room == "f2") {
-        root_.vars.TopCount = 1;
-        root_.gotoAndStop("f1");
-    } else if (room == "f4") {
-        root_.gotoAndStop("f1");
-    } else if (room == "f1") {
-        root_.gotoAndStop("main");
-    } else if (room == "f3") {
-        root_.gotoAndStop("f2");
-    }
+    const ArrowWays* ways = waysFrom(root_.currentLabel());
+    if (!ways || !ways->left) return;
+    if (ways->leftReopensDoors) root_.vars.TopCount = 1;
+    root_.gotoAndStop(ways->left);
 }
 
 void Navigation::Up_btnFun() {

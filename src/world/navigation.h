@@ -15,6 +15,9 @@ public:
     // The navigation share of the first-room set-up: the four arrows answer
     // presses.
     void armArrowsOnce();
+    // Left and Right shown where they lead from the room on screen, Up and
+    // Down hidden: on arrival, and when a close-up closes.
+    void showRoomArrows();
 
     // Arrow handlers: sound, selection cleared, then at most one move.
     void Right_btnFun();
@@ -25,7 +28,6 @@ public:
 private:
     enum class Arrow { Left, Right, Up, Down };
 
-    void showArrows(int frame);
     void armClicks(int frame);
     void onPress(Arrow arrow);
     void onClick(Arrow arrow);

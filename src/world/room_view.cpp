@@ -154,9 +154,7 @@ void RoomView::browseControls() {
         setShown(outerBackButton(), true);
         return;
     }
-    GameRoot& game = root(*this);
-    setShown(game.child("Left_btn"), true);
-    setShown(game.child("Right_btn"), true);
+    root(*this).navigation.showRoomArrows();
 }
 
 void RoomView::showBackLook() {

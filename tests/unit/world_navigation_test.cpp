@@ -47,8 +47,8 @@ TEST(Arrows, EachRoomShowsItsArrowsAndHidesUpAndDown) {
         const char* room;
         bool left, right;
     };
-    for (const Shown& s : {Shown{"main", false, true}, Shown{"f1", true, true}, Shown{"f2", true, true},
-                           Shown{"f3", true, true}, Shown{"f4", true, true}, Shown{"f5", true, false}}) {
+    for (const Shown& s : {Shown{"main", false, true}, Shown{"f1", true, false}, Shown{"f2", true, true},
+                           Shown{"f3", true, false}, Shown{"f4", true, false}, Shown{"f5", true, false}}) {
         WorldGame world;
         world.enter(s.room);
         EXPECT_EQ(world.clip("Left_btn").visible, s.left) << s.room;
@@ -73,7 +73,7 @@ TEST(Arrows, TheReleaseOfAMovingPressIsSpent) {
 
 TEST(Arrows, ATapClearsTheSelectionAndSounds) {
     WorldGame world;
-    world.enter("f1");
+    world.enter("f2");
     world.ads().inventory.subtakeInv(1);
     world.stage().advanceBy(600);
     world.tap("pannals/content/md1");
