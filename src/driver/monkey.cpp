@@ -4,11 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "driver/headless_game.h"
-#include "driver/play_invariants.h"
-#include "driver/monkey_steps.h"
 #include "driver/commands.h"
+#include "driver/headless_game.h"
+#include "driver/monkey_steps.h"
+#include "driver/play_invariants.h"
 #include "driver/script_lexer.h"
+#include "platform/common/file_record.h"
 #include "platform/common/temp_folder.h"
 
 namespace driver {
@@ -19,9 +20,17 @@ namespace {
 // so that even a crash leaves them behind.
 class StepRecord {
 public:
-    StepRecord(const std::filesystem::path& file, std::uint64_t seed) : file_(file), out_(file) {
-        out_ << "# Random play with seed " << seed << ". Plays the same game again with\n"
-             << "#   sixrooms --headless --seed " << seed << " --script " << file.filename().string() << "\n";
+    // A run on a store folder that holds a saved game starts from it: the
+    // file is kept beside the steps, since the run changes the folder.
+    StepRecord(const std::filesystem::path& file, std::uint64_t seed, const std::filesystem::path& storeFolder)
+        : file_(file), out_(file) {
+        const std::string script = file.filename().string();
+        out_ << "# Random play with seed " << seed << ". Plays the same game again with\n";
+        if (keepStartingGame(storeFolder))
+            out_ << "#   mkdir DIR && cp " << startFile().filename().string() << " DIR/tarnix.json &&\n"
+                 << "#   sixrooms --headless --seed " << seed << " --store DIR --script " << script << "\n";
+        else
+            out_ << "#   sixrooms --headless --seed " << seed << " --script " << script << "\n";
     }
     bool open() const { return out_.good(); }
     void add(const std::vector<std::string>& lines, long long step) {
@@ -38,9 +47,20 @@ public:
     void discard() {
         out_.close();
         std::filesystem::remove(file_);
+        std::error_code ignored;
+        std::filesystem::remove(startFile(), ignored);
     }
 
 private:
+    std::filesystem::path startFile() const { return std::filesystem::path(file_) += ".tarnix.json"; }
+
+    bool keepStartingGame(const std::filesystem::path& storeFolder) const {
+        if (storeFolder.empty()) return false;
+        std::error_code error;
+        return std::filesystem::copy_file(platform::FileRecord::fileOf(storeFolder, "tarnix"), startFile(),
+                                          std::filesystem::copy_options::overwrite_existing, error);
+    }
+
     std::filesystem::path file_;
     std::ofstream out_;
     long long lastStep_ = 0;
@@ -64,7 +84,7 @@ std::filesystem::path defaultReproducer(std::uint64_t seed) {
 }
 
 int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostream& out) {
-    StepRecord record(options.reproducer, options.seed);
+    StepRecord record(options.reproducer, options.seed, options.storeFolder);
     if (!record.open()) {
         out << "monkey: cannot write the steps to " << options.reproducer << "\n";
         return 2;
