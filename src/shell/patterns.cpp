@@ -56,12 +56,5 @@ void lockWhileAnimating(rt::Clip& clip, const LockSpan& span) {
     if (span.endAt > 0) clip.frameAction(span.endAt, [self] { self->stop(); });
 }
 
-LockedAnimation::LockedAnimation(const rt::ClipInit& init, const LockSpan& span) : Clip(init) {
-    lockWhileAnimating(*this, span);
-}
-
-qwDS::qwDS(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] { mouseEnabled = mouseChildren = false; });
-}
 
 }  // namespace game

@@ -4,7 +4,7 @@
 //   B  a pick-up spot that puts its item into the inventory bar;
 //   C  a use spot that accepts one selected item;
 //   D  an animation that locks input while it runs;
-//   E  an overlay that lets taps through to what lies beneath;
+//   E  an overlay that lets taps through to what lies beneath (a class of its own);
 //   F  a spot that answers one click, then disarms itself.
 
 #include <functional>
@@ -114,28 +114,6 @@ void unlockInput(const rt::Clip& clip);
 // Registers the frame actions of a locked animation on `clip`.
 void lockWhileAnimating(rt::Clip& clip, const LockSpan& span);
 
-// The shell's own locked animations, each bound to its art symbol.
-class LockedAnimation : public rt::Clip {
-public:
-    LockedAnimation(const rt::ClipInit& init, const LockSpan& span);
-};
-
-struct LockedAnimationClass {
-    const char* linkage;
-    LockSpan span;
-};
-
-inline constexpr LockedAnimationClass kLockedAnimations[] = {
-    {"Symbol29copy6_567", {1, 2, 9, 10}},
-    {"Symbol4copy4_191", {1, 2, 13, 14}},
-    {"Symbol176copy2_1040", {0, 2, 25, 26}},  // plays from the moment it is shown
-    {"dfdxvx_616", {1, 0, 0, 15}},            // never locks
-};
-
-// Pattern E. Switches pointer input off for itself and its children.
-class qwDS : public rt::Clip {
-public:
-    explicit qwDS(const rt::ClipInit& init);
-};
+// Pattern E is the shell's pass-through overlay (shell/overlays.cpp).
 
 }  // namespace game

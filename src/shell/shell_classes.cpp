@@ -1,12 +1,12 @@
 #include "shell/game_root.h"
 #include "shell/class_binding.h"
-#include "shell/patterns.h"
 
 namespace game {
 
 // Each defined in the file of its class.
 void registerLevelComplete(rt::ClassRegistry& classes);
 void registerLoader(rt::ClassRegistry& classes);
+void registerOverlays(rt::ClassRegistry& classes);
 void registerPrivacyLink(rt::ClassRegistry& classes);
 void registerRatePopup(rt::ClassRegistry& classes);
 
@@ -16,12 +16,7 @@ void registerShellClasses(rt::ClassRegistry& classes, platform::Services& servic
     registerLevelComplete(classes);
     registerPrivacyLink(classes);
     registerRatePopup(classes);
-    classes.bind<qwDS>("qwDS");
-    for (const LockedAnimationClass& locked : kLockedAnimations) {
-        const LockSpan span = locked.span;
-        classes.bind(locked.linkage,
-                     [span](const rt::ClipInit& init) { return std::make_shared<LockedAnimation>(init, span); });
-    }
+    registerOverlays(classes);
 }
 
 }  // namespace game
