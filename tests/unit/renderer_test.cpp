@@ -418,3 +418,34 @@ TEST_F(RenderTest, MaterialsMarkOnlyInsideTheirShape) {
     EXPECT_GT(canvas->pixel(518, 250).r, canvas->pixel(555, 250).r + 40);
     EXPECT_NEAR_COLOR(canvas->pixel(570, 250), kWhite, 3);
 }
+
+// A backdrop with many shapes is kept as pixels after its first frame: later
+// frames show the same picture, and a moved clip shows it where it now is.
+TEST_F(RenderTest, KeptBackdropLooksTheSameFrameAfterFrameAndFollowsItsClip) {
+    std::vector<rt::Shape> shapes{rect(0, 0, 200, 100, {200, 180, 140, 255})};
+    for (int i = 0; i < 14; ++i) {
+        rt::Shape dot = filled(rt::ShapeKind::Ellipse, 10.f + 13 * i, 30, 10, 10 + i, kBlue);
+        if (i % 2) dot.shadow = rt::DropShadow{3, 4, 4, {0, 0, 0, 90}};
+        shapes.push_back(dot);
+    }
+    shapes.back().material = rt::Material::Metal;
+    symbol("Backdrop", shapes);
+    rootSymbol.placements.push_back(placed("wall", "Backdrop", 1, at(100, 100)));
+    rt::Clip& root = start();
+    desktop::SoftwareCanvas screen(rt::kStageWidth, rt::kStageHeight);
+    desktop::StageRenderer renderer(screen.renderer(), fonts, desktop::Edges::Feathered, screen.drawnSurface());
+    auto picture = [&](int left) {
+        std::vector<rt::Color> out;
+        for (int y = 95; y < 210; y += 3)
+            for (int x = left - 5; x < left + 210; x += 3) out.push_back(screen.pixel(x, y));
+        return out;
+    };
+    renderer.draw(*stage);
+    std::vector<rt::Color> first = picture(100);
+    renderer.draw(*stage);
+    EXPECT_TRUE(picture(100) == first) << "the kept layer differs from the drawing";
+    root.child("wall")->x = 500;
+    renderer.draw(*stage);
+    EXPECT_TRUE(picture(500) == first) << "the moved clip shows another picture";
+    EXPECT_NEAR_COLOR(screen.pixel(150, 150), kWhite, 0);
+}

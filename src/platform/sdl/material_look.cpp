@@ -79,7 +79,9 @@ float scramble(int i) { return static_cast<float>((i * 7919 + 104729) % 1000) / 
 std::vector<StrokePath> lines(const std::vector<rt::Point>& outline, const Box& b, bool down, const LineLook& look,
                               float alpha, float detail) {
     std::vector<StrokePath> out;
-    float step = std::max(3.f, 2.f / std::max(detail, 1e-3f));
+    // Eight points to a wave: smooth enough for a faint line, and few
+    // triangles to fill.
+    float step = std::max(look.waveLength / 8, 2.f / std::max(detail, 1e-3f));
     float from = down ? b.left : b.top, to = down ? b.right : b.bottom;
     float start = down ? b.top : b.left, end = down ? b.bottom : b.right;
     int i = 0;

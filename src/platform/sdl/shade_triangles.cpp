@@ -25,8 +25,14 @@ Piece clipConvex(const Piece& poly, Side side) {
     return out;
 }
 
+// A piece clear at every corner is clear all over: it is left out, as the
+// clear bands of a material's sheen are, so nobody fills invisible pixels.
+bool clearAll(const Piece& piece, const FillStyle& style) {
+    return std::all_of(piece.begin(), piece.end(), [&](rt::Point p) { return style.at(p).a == 0; });
+}
+
 void addFan(Triangles& out, const Piece& piece, const FillStyle& style) {
-    if (piece.size() < 3) return;
+    if (piece.size() < 3 || clearAll(piece, style)) return;
     int base = static_cast<int>(out.vertices.size());
     for (rt::Point p : piece) out.vertices.push_back({p, style.at(p)});
     for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i)

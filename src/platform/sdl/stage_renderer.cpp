@@ -89,6 +89,10 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
         return;
     }
     if (!clip.symbol()) return;
+    if (!drawKeptShapes(clip, m, paint)) drawShapes(clip, m, paint);
+}
+
+void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
     float scale = m.scale();
     for (const rt::Shape& s : clip.symbol()->shapes) {
         if (!s.frames.contains(clip.currentFrame())) continue;
@@ -99,6 +103,37 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
         else
             emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
     }
+}
+
+bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    if (!filling_ || paint.tint || paint.alpha < 1) return false;
+    const rt::Symbol& symbol = *clip.symbol();
+    auto area = cachedLayerArea(symbol, clip.currentFrame(), m);
+    if (!area) return false;
+    SDL_Surface* layer = layers_.find(symbol, clip.currentFrame(), m);
+    if (!layer) {
+        layer = layers_.add(symbol, clip.currentFrame(), m, *area, filling_->format->format);
+        if (!layer) return false;
+        fillLayer(layer, *area, clip, m);
+    }
+    batch_.flush();  // keep the order
+    SDL_RenderFlush(renderer_);
+    SDL_Rect at = *area;
+    SDL_BlitSurface(layer, nullptr, filling_, &at);
+    return true;
+}
+
+// The shapes drawn as they would be on screen, moved so the area's corner is
+// the layer's.
+void StageRenderer::fillLayer(SDL_Surface* layer, const SDL_Rect& area, const rt::Clip& clip, const rt::Matrix& m) {
+    batch_.flush();
+    SDL_Surface* screen = filling_;
+    filling_ = layer;
+    batch_.fillInto(layer);
+    drawShapes(clip, shifted(m, static_cast<float>(-area.x), static_cast<float>(-area.y)), {});
+    batch_.flush();
+    filling_ = screen;
+    batch_.fillInto(screen);
 }
 
 void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {

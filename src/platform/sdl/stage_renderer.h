@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/layer_cache.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/mesh_emit.h"
 #include "platform/sdl/paint.h"
@@ -38,6 +39,10 @@ private:
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    void drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    // Draws the clip's own shapes from the layer cache; false when they are not kept there.
+    bool drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    void fillLayer(SDL_Surface* layer, const SDL_Rect& area, const rt::Clip& clip, const rt::Matrix& m);
     void drawUprightRect(const rt::Shape& shape, float scale, const rt::Matrix& m, const Paint& paint);
     void drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint);
     void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
@@ -52,6 +57,7 @@ private:
     TextPainter text_;
     DrawList batch_;
     std::map<MeshKey, Mesh> meshes_;
+    LayerCache layers_;
 };
 
 }  // namespace desktop
