@@ -1,18 +1,33 @@
-#include "audio/sound_panel.h"
+// The sound panel `mute_bg` (Symbol199copy_533): the music toggle `bg_snd`,
+// the effects toggle `e_snd` (frame 1 on, frame 2 off) and the close button
+// `cls`.
 
+#include "runtime/clip.h"
+#include "shell/class_binding.h"
 #include "shell/game_root.h"
 
 namespace game {
-
 namespace {
+
+class SoundPanel : public rt::Clip {
+public:
+    explicit SoundPanel(const rt::ClipInit& init);
+
+private:
+    using Handler = void (SoundPanel::*)();
+
+    void armClick(const char* part, const char* handlerName, Handler handler);
+    void show(const char* part, int frame);
+    void bg_fun();
+    void e_fun();
+    void cls_fun();
+};
 
 constexpr int kOn = 1;
 constexpr int kOff = 2;
 constexpr int kClosedOnce = 2;
 
 int lookOf(bool muted) { return muted ? kOff : kOn; }
-
-}  // namespace
 
 SoundPanel::SoundPanel(const rt::ClipInit& init) : Clip(init) {
     frameAction(1, [this] {
@@ -57,5 +72,9 @@ void SoundPanel::cls_fun() {
     show("cls", kClosedOnce);
     root(*this).audio.closePanel();
 }
+
+}  // namespace
+
+void registerAudioClasses(rt::ClassRegistry& classes) { classes.bind<SoundPanel>("Symbol199copy_533"); }
 
 }  // namespace game

@@ -4,14 +4,25 @@
 #include "help/hint_button.h"
 #include "help/hint_cards.h"
 #include "help/hint_clip.h"
-#include "help/walkthrough_prompt.h"
 #include "shell/class_binding.h"
 
 namespace game {
+namespace {
+
+// The walkthrough's yes/no prompt `watch_vid`. The game keeps it hidden and
+// opens the page without asking; the clip only holds still.
+class WalkthroughPrompt final : public rt::Clip {
+public:
+    explicit WalkthroughPrompt(const rt::ClipInit& init) : Clip(init) {
+        frameAction(1, [this] { stop(); });
+    }
+};
+
+}  // namespace
 
 void registerHelpClasses(rt::ClassRegistry& classes) {
     classes.bind<HintClip>("fdsfsdf_265");
-    classes.bind<Symbol2copy2_546>("Symbol2copy2_546");
+    classes.bind<WalkthroughPrompt>("Symbol2copy2_546");
     for (const HintCard& entry : kHintCards) {
         const int card = entry.card;
         classes.bind(std::string(entry.buttonClass),
