@@ -1,6 +1,5 @@
 #include "puzzles/leaf_board/leaf_board.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "runtime/hit_test.h"
@@ -16,12 +15,6 @@ constexpr const char* kLiftHandler = "leafDown";
 constexpr std::array<int, LeafBoard::kTiles> kStart = {1, 2, 3, 4, 5, 6, 6, 6, 6, 6};
 // The mended branch: the tray empty, the twigs bear leaves 3, 2, 4, 5, 1.
 constexpr std::array<int, LeafBoard::kTiles> kMended = {6, 6, 6, 6, 6, 3, 2, 4, 5, 1};
-
-rt::Clip& required(const rt::Clip& ornament, const std::string& name) {
-    rt::Clip* found = ornament.child(name);
-    if (!found) throw std::runtime_error(ornament.linkageName() + " has no child " + name);
-    return *found;
-}
 
 }  // namespace
 
@@ -106,8 +99,8 @@ rt::Point LeafBoard::pointerOnBoard() const {
     return rt::stageMatrix(ornament_).inverse().apply(ornament_.stage().pointer());
 }
 
-rt::Clip& LeafBoard::tile(int k) const { return required(ornament_, "m" + std::to_string(k)); }
+rt::Clip& LeafBoard::tile(int k) const { return ornament_.requireChild("m" + std::to_string(k)); }
 
-rt::Clip& LeafBoard::proxy() const { return required(ornament_, "dup"); }
+rt::Clip& LeafBoard::proxy() const { return ornament_.requireChild("dup"); }
 
 }  // namespace game

@@ -28,8 +28,9 @@ constexpr LightsStage kStages[] = {
     {8, 10, "m8m9m10", "c3", &V::option3},
 };
 
-constexpr double kFirstShowMs = 1000;
-constexpr double kShowStepMs = 1500;
+// Each show: 1 s before its first light, 1.5 s between lights; the desk's
+// back spot beside the lights is silent meanwhile.
+constexpr DemonstrationPlan kShow{.firstDelayMs = 1000, .stepMs = 1500, .backSpot = "dd", .backSpotOnParent = true};
 constexpr int kDeskMainView = 2;
 
 // The stages judge the record themselves (judge() below), so the record has
@@ -49,8 +50,7 @@ public:
     explicit MemoryLights(const rt::ClipInit& init)
         : PuzzleClip(init),
           taps_(*this, kLightTaps, [] {}),
-          show_(*this, {.firstDelayMs = kFirstShowMs, .stepMs = kShowStepMs, .backSpot = "dd", .backSpotOnParent = true},
-                [this] { taps_.armButtons(); }) {
+          show_(*this, kShow, [this] { taps_.armButtons(); }) {
         taps_.holdLockDuring(show_);
         taps_.judgeWith([this] { judge(); });
         onFrame(1, [this] { shown(); });
