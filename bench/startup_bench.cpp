@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SIXROOMS_ART if set, as for the program, else the source tree's art.
+// SIXROOMS_ART if set, else the source tree's art.
 fs::path artFolder() {
     const char* env = std::getenv("SIXROOMS_ART");
     return env && *env ? fs::path(env) : fs::path(SIXROOMS_SOURCE_DIR) / "art";
@@ -52,7 +52,7 @@ void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const d
     desktop::setWindowIcon(window);
     {
         desktop::GameWindow view(window, fonts);
-        desktop::DesktopServices services(fs::path(SIXROOMS_SOURCE_DIR) / "assets", store);
+        desktop::DesktopServices services({fs::path(SIXROOMS_SOURCE_DIR) / "assets", store, {}});
         game::Session session(art, services.services());
         session.start();
         view.present(session.stage());

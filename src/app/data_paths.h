@@ -1,13 +1,18 @@
 #pragma once
-// Where the program finds its art and sound assets.
+// Where the program finds its art, its sounds and its own pages: the
+// installed layout relative to the program (bin/ beside share/sixrooms/ and
+// share/doc/sixrooms/), else the build tree it was built in.
 
 #include <filesystem>
 
 namespace app {
 
-// SIXROOMS_ART if set, else art/ beside the executable, else the source tree's.
-std::filesystem::path defaultArtFolder();
-// SIXROOMS_ASSETS if set, else assets/ beside the executable.
-std::filesystem::path defaultAssetsFolder();
+struct DataFolders {
+    std::filesystem::path art;     // the art library
+    std::filesystem::path assets;  // the folder holding sounds/
+    std::filesystem::path pages;   // walkthrough.html and privacy.html
+};
+
+DataFolders findDataFolders();
 
 }  // namespace app

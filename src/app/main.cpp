@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
         return status == 0 ? 0 : 2;
     }
 
+    const app::DataFolders data = app::findDataFolders();
     rt::ArtLibrary art;
     try {
-        art = rt::loadArtLibrary(artFolder.empty() ? app::defaultArtFolder() : std::filesystem::path(artFolder));
+        art = rt::loadArtLibrary(artFolder.empty() ? data.art : std::filesystem::path(artFolder));
     } catch (const std::exception& e) {
         std::cerr << "sixrooms: broken art: " << e.what() << "\n";
         return 2;
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
 
     if (headless && monkeySteps > 0)
         return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
-    if (headless) return driver::runHeadless(art, {script, store, ads, seed});
-    desktop::DesktopOptions options{app::defaultAssetsFolder(), store};
+    if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages});
+    desktop::DesktopOptions options{data.assets, store, data.pages};
     if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);
     return desktop::runWindow(art, options);
 }

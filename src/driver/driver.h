@@ -16,6 +16,7 @@ struct DriverOptions {
     std::filesystem::path storeFolder;  // empty: a new temporary folder
     std::string ads = "none";           // "none" or "fake"
     std::uint64_t seed = 0;
+    std::filesystem::path pages;        // the program's own pages; empty: the source tree's
 };
 
 int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options);

@@ -16,20 +16,22 @@ struct HeadlessGame::Launch {
     platform::Services services;
     std::unique_ptr<game::Session> session;
 
-    Launch(const rt::ArtLibrary& art, const HeadlessSetup& setup) : store(setup.storeFolder) {
+    Launch(const rt::ArtLibrary& art, const HeadlessSetup& setup, const std::filesystem::path& pages)
+        : store(setup.storeFolder) {
         services.sound = &sound;
         services.store = &store;
         services.network = &network;
         services.browser = &browser;
         services.ads = setup.fakeAds ? static_cast<platform::AdClient*>(&fakeAds) : &noAds;
         services.device = &device;
-        services.settings = platform::Settings::fromBuild();
+        services.settings = platform::Settings::fromBuild(pages);
         services.seed = setup.seed;
         session = std::make_unique<game::Session>(art, services);
     }
 };
 
-HeadlessGame::HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup) : art_(art), setup_(std::move(setup)) {
+HeadlessGame::HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages)
+    : art_(art), setup_(std::move(setup)), pages_(std::move(pages)) {
     relaunch();
 }
 
@@ -37,7 +39,7 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::relaunch() {
     launch_.reset();
-    launch_ = std::make_unique<Launch>(art_, setup_);
+    launch_ = std::make_unique<Launch>(art_, setup_, pages_);
     launch_->session->start();
 }
 

@@ -26,8 +26,9 @@ struct HeadlessSetup {
 
 class HeadlessGame {
 public:
-    // Starts the program at virtual time 0.
-    HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup);
+    // Starts the program at virtual time 0. `pages` holds the walkthrough and
+    // privacy pages (empty: the source tree's).
+    HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages = {});
     ~HeadlessGame();
 
     void relaunch();
@@ -48,6 +49,7 @@ private:
 
     const rt::ArtLibrary& art_;
     HeadlessSetup setup_;
+    std::filesystem::path pages_;
     std::unique_ptr<Launch> launch_;
 };
 

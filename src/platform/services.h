@@ -4,6 +4,7 @@
 // puts stand-ins that log what they are asked.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,7 +131,10 @@ struct Settings {
     std::string interstitialUnitId;
     std::string walkthroughUrl;
     std::string privacyUrl;
-    static Settings fromBuild();
+    // The build's values; the walkthrough and privacy pages, unless the build
+    // names other addresses, are the program's own files in `pages` (empty:
+    // the source tree's docs/).
+    static Settings fromBuild(const std::filesystem::path& pages = {});
 };
 
 // Everything the game is given, owned by the front end.

@@ -53,7 +53,7 @@ bool drawsNowhere(const std::string& driver) {
 
 int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options) {
     GameWindow view(window, fonts);
-    DesktopServices services(options.assets, options.storeFolder);
+    DesktopServices services(options);
     game::Session session(art, services.services());
     view.play(session, services);
     return 0;
@@ -103,7 +103,7 @@ int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std:
         platform::LoggingBrowser browser;
         platform::NoAdClient ads;
         platform::HeadlessDevice device;
-        platform::Services services{&sound, &store, &network, &browser, &ads, &device, platform::Settings::fromBuild()};
+        platform::Services services{&sound, &store, &network, &browser, &ads, &device, platform::Settings::fromBuild(options.pages)};
         game::Session session(art, services);
         session.start();
         session.stage().advanceTo(afterMs);

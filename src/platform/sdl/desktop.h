@@ -11,6 +11,7 @@ namespace desktop {
 struct DesktopOptions {
     std::filesystem::path assets;       // folder holding sounds/
     std::filesystem::path storeFolder;  // empty: the per-user data folder
+    std::filesystem::path pages;        // the walkthrough and privacy pages
 };
 
 // Opens the window and plays until it is closed. Exit status 2 without a display.

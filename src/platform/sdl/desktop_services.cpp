@@ -4,9 +4,10 @@
 
 namespace desktop {
 
-DesktopServices::DesktopServices(const std::filesystem::path& assets, const std::filesystem::path& storeFolder)
-    : sound_(assets), store_(storeFolder.empty() ? platform::defaultStoreFolder() : storeFolder) {
-    services_ = {&sound_, &store_, &network_, &browser_, &root_, &device_, platform::Settings::fromBuild()};
+DesktopServices::DesktopServices(const DesktopOptions& options)
+    : sound_(options.assets),
+      store_(options.storeFolder.empty() ? platform::defaultStoreFolder() : options.storeFolder) {
+    services_ = {&sound_, &store_, &network_, &browser_, &root_, &device_, platform::Settings::fromBuild(options.pages)};
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 
 #include "platform/common/file_store.h"
 #include "platform/common/network_linux.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_sound.h"
@@ -14,7 +15,7 @@ namespace desktop {
 
 class DesktopServices {
 public:
-    DesktopServices(const std::filesystem::path& assets, const std::filesystem::path& storeFolder);
+    explicit DesktopServices(const DesktopOptions& options);
 
     platform::Services& services() { return services_; }
     DesktopDevice& device() { return device_; }

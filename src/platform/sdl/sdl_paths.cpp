@@ -21,3 +21,15 @@ std::filesystem::path defaultStoreFolder() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::filesystem::path programFolder() {
+    char* folder = SDL_GetBasePath();
+    if (!folder) return std::filesystem::current_path();
+    std::filesystem::path path(folder);
+    SDL_free(folder);
+    return path;
+}
+
+}  // namespace platform

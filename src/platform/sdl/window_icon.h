@@ -1,5 +1,5 @@
 #pragma once
-// The window's icon, drawn in code: a door in a little house.
+// The window's icon (platform/sdl/icon_picture.h).
 
 #include <SDL.h>
 
