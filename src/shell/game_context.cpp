@@ -6,6 +6,8 @@ namespace game {
 
 GameContext GameContext::of(const rt::Clip& clip) { return GameContext(root(clip)); }
 
+MyVar& vars(const rt::Clip& clip) { return root(clip).vars; }
+
 MyVar& GameContext::flags() const { return root_.vars; }
 
 GameFields& GameContext::fields() const { return root_.fields; }

@@ -18,6 +18,9 @@ namespace game {
 
 class GameRoot;
 
+// The progress flags of the game `clip` belongs to (GameContext::of(clip).flags()).
+MyVar& vars(const rt::Clip& clip);
+
 class GameContext {
 public:
     explicit GameContext(GameRoot& root) : root_(root) {}

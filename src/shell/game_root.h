@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "runtime/clip.h"
 #include "state/game_fields.h"
+#include "shell/game_context.h"
 #include "shell/inspectable.h"
 #include "shell/lifecycle.h"
 #include "state/my_var.h"
@@ -78,6 +79,5 @@ private:
 
 // The game root of the stage a clip lives on.
 GameRoot& root(const rt::Clip& clip);
-inline MyVar& vars(const rt::Clip& clip) { return root(clip).vars; }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "world/room_view_members.h"
 
 #include "inventory/held_list.h"
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 #include "shell/game_root.h"
 #include "shell/game_context.h"
 #include "shell/patterns.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 #include "runtime_fixture.h"
 #include "state_fixture.h"
 

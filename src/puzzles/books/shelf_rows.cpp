@@ -1,7 +1,7 @@
 #include "puzzles/books/shelf_rows.h"
 
 #include "puzzles/dial_locks/dial_lock.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "puzzles/common/demonstration.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {

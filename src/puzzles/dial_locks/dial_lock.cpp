@@ -1,6 +1,5 @@
 #include "puzzles/dial_locks/dial_lock.h"
 
-#include "shell/game_root.h"
 #include "shell/game_context.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The inner door beside the lamp door in close-up m1 of "f1": zoom in on its
 // lock, use the second key, and the doorway leads to "f5".
 
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 #include "puzzles/registry.h"
 #include "shell/puzzle_clip.h"
 #include "world/holder.h"

@@ -3,7 +3,7 @@
 // it keeps the box, and its doorway leads to the gallery. The round plate
 // ("f1" m9) is the first of its clues.
 
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"

@@ -5,7 +5,7 @@
 // covers them, so a tap there never reaches the other door.
 
 #include "puzzles/common/demonstration.h"
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"

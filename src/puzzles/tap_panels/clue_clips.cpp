@@ -3,7 +3,7 @@
 
 #include "puzzles/registry.h"
 #include "runtime/clip.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 #include "shell/patterns.h"
 
 namespace game {

@@ -7,7 +7,6 @@
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
 #include "shell/game_context.h"
-#include "shell/game_root.h"
 #include "shell/patterns.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/registry.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 #include "shell/patterns.h"
 
 namespace game {

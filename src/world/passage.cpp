@@ -1,4 +1,4 @@
-#include "puzzles/common/passage.h"
+#include "world/passage.h"
 
 #include "shell/game_root.h"
 #include "shell/patterns.h"
