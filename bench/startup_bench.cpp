@@ -29,7 +29,7 @@ fs::path artFolder() {
 
 void chooseVideoDriver() {
     const char* display = std::getenv("DISPLAY");
-    if (!(display && *display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!(display && *display) && !std::getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 // One start-up, timed up to the first frame shown; the tear-down is not timed.

@@ -1,12 +1,10 @@
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/common/file_store.h"
+#include "platform/common/temp_folder.h"
 
-namespace fs = std::filesystem;
 using platform::Value;
 
 namespace {
@@ -21,13 +19,9 @@ void fillSavedGame(platform::StoreRecord& record, int round) {
 }
 
 void BM_SaveGameRecord(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "store_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
+    platform::TempFolder folder;
     {
-        platform::FileStore store(pattern);
+        platform::FileStore store(folder.path());
         auto& record = store.open("tarnix");
         int round = 0;
         for (auto _ : state) {
@@ -37,7 +31,6 @@ void BM_SaveGameRecord(benchmark::State& state) {
         state.counters["bytes"] = static_cast<double>(record.storedSize());
         state.counters["keys"] = static_cast<double>(record.all().size());
     }
-    fs::remove_all(pattern);
 }
 
 }  // namespace
