@@ -27,6 +27,11 @@ void Lifecycle::ExitAdFun() {
     ETween1();
 }
 
+bool Lifecycle::showsARoom() const {
+    const int frame = root_.currentFrame();
+    return frame >= GameRoot::kFirstRoomFrame && frame <= GameRoot::kLastRoomFrame;
+}
+
 void Lifecycle::showDialog(bool shown) {
     rt::Clip* dialog = root_.child("ext_level");
     if (!dialog) return;
@@ -66,11 +71,13 @@ void Lifecycle::ETween2() {
 }
 
 // No: the adverts are made ready again and whatever the dialog held plays
-// on. The music waits for the next activation or reconnection.
+// on. The dialog stops holding adverts back first, so that the banner of
+// play in any room is asked for again.
 void Lifecycle::ETween3() {
     GameFields& f = root_.fields;
     root_.adverts.AdRecallFun();
-    if (root_.currentFrame() == root_.frameOf("main")) root_.adverts.banner_new();
+    f.isBackground = false;
+    if (showsARoom()) root_.adverts.banner_new();
     if (rt::Clip* loader = runningLoader()) loader->play();
     if (rt::Clip* finale = runningFinale()) {
         finale->play();
@@ -78,7 +85,6 @@ void Lifecycle::ETween3() {
     }
     if (!f.LevelCompletbg) root_.adverts.preloadInterstitialAd();
     if (rt::Clip* no = dialogButton(root_, "exNo")) no->off(kClick, "ETween3");
-    f.isBackground = false;
     showDialog(false);
 }
 

@@ -44,6 +44,7 @@ private:
     // On frame 1: the loader holds, and a shown interstitial goes.
     void holdLoader();
     void showDialog(bool shown);
+    bool showsARoom() const;
     void endProgram();
 
     GameRoot& root_;
