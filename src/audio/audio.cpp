@@ -17,6 +17,7 @@ void Audio::soundFun_new() {
     const GameFields& f = root_.fields;
     const MyVar& v = root_.vars;
     if (!f.gametimeStart || f.timedeactive || v.monVal || v.Hint_clicked || f.bg_mut) return;
+    if (root_.lifecycle.dialogShown()) return;
     stopAll();
     startMusic();
 }

@@ -26,7 +26,8 @@ public:
     void startMusic();
     // Silences the music and every effect.
     void stopAll();
-    // Restarts the music when play runs unheld and the music is not switched off.
+    // Restarts the music when play runs unheld (no exit dialog up either)
+    // and the music is not switched off.
     void soundFun_new();
     // Starts the music and shows the panel's music toggle as on.
     void BgonFun();

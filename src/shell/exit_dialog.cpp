@@ -38,6 +38,7 @@ void Lifecycle::showDialog(bool shown) {
     dialog->x = 0;
     dialog->y = shown ? kDialogShownY : kDialogHiddenY;
     dialog->visible = shown;
+    dialogShown_ = shown;
 }
 
 // Opening saves and silences the game and holds the animations. The
@@ -72,7 +73,7 @@ void Lifecycle::ETween2() {
 
 // No: the adverts are made ready again and whatever the dialog held plays
 // on. The dialog stops holding adverts back first, so that the banner of
-// play in any room is asked for again.
+// play in any room is asked for again; the music comes back with play.
 void Lifecycle::ETween3() {
     GameFields& f = root_.fields;
     root_.adverts.AdRecallFun();
@@ -86,6 +87,7 @@ void Lifecycle::ETween3() {
     if (!f.LevelCompletbg) root_.adverts.preloadInterstitialAd();
     if (rt::Clip* no = dialogButton(root_, "exNo")) no->off(kClick, "ETween3");
     showDialog(false);
+    root_.audio.soundFun_new();
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ public:
     void ETween1();
     void ETween2();
     void ETween3();
+    // The exit dialog is on screen (activation clears `isBackground` but
+    // leaves it there).
+    bool dialogShown() const { return dialogShown_; }
 
 private:
     // The loader on frame 1 and the level-complete animation, once they run.
@@ -48,6 +51,7 @@ private:
     void endProgram();
 
     GameRoot& root_;
+    bool dialogShown_ = false;
 };
 
 }  // namespace game
