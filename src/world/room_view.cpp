@@ -78,14 +78,18 @@ void RoomView::armAll() {
     }
 }
 
+bool RoomView::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
+
 bool RoomView::finished(int k) const {
     const auto& done = layout_.hotspots[k - 1].done;
     const MyVar& flags = vars(*this);
     return !done.empty() && std::all_of(done.begin(), done.end(), [&](Flag f) { return flags.*f; });
 }
 
+// One close-up at a time: a second tap in the moment before the first
+// close-up shows is dropped.
 void RoomView::openHotspot(int k) {
-    if (finished(k)) return;
+    if (finished(k) || anySelected()) return;
     if (layout_.divert && layout_.divert(*this, k)) return;
     rt::Clip* spot = hotspot(k);
     spot->disarm(kClick, handlerName(k));

@@ -60,6 +60,7 @@ public:
 
 private:
     bool finished(int k) const;
+    bool anySelected() const;
     void restore(int k);
     void armAll();
     void closeUpControls();
