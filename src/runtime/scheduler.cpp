@@ -22,6 +22,12 @@ std::optional<double> Scheduler::nextDue() const {
     return order_.begin()->first.first;
 }
 
+std::optional<double> Scheduler::nextDueOtherThan(TimerId id) const {
+    for (const auto& [key, entry] : order_)
+        if (entry != id) return key.first;
+    return std::nullopt;
+}
+
 bool Scheduler::runNext(double until) {
     if (order_.empty() || order_.begin()->first.first > until) return false;
     auto first = order_.begin();

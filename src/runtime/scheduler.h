@@ -19,6 +19,8 @@ public:
     void cancel(TimerId id);
     bool pending(TimerId id) const { return entries_.count(id) != 0; }
     std::optional<double> nextDue() const;
+    // The earliest due time of any entry but `id`.
+    std::optional<double> nextDueOtherThan(TimerId id) const;
     // Runs the earliest entry if it falls due at or before `until`.
     bool runNext(double until);
     double now() const { return now_; }

@@ -53,7 +53,24 @@ ClipPtr Stage::instantiate(const Symbol& symbol, const std::string& name) {
 // ---- time ----
 
 void Stage::scheduleTick() {
-    scheduler_.schedule(tickTime(tickCount_ + 1), 0, nullptr, [this] { tick(); });
+    tickTimer_ = scheduler_.schedule(tickTime(tickCount_ + 1), 0, nullptr, [this] { tick(); });
+}
+
+std::optional<double> Stage::nextEventDue() const {
+    if (root_ && movesWithTicks()) return tickTime(tickCount_ + 1);
+    return scheduler_.nextDueOtherThan(tickTimer_);
+}
+
+bool Stage::movesWithTicks() const {
+    if (tweens_.size() > 0 || !tickHandlers_.empty()) return true;
+    std::vector<const Clip*> walk{root_.get()};
+    while (!walk.empty()) {
+        const Clip* c = walk.back();
+        walk.pop_back();
+        if (c->playing_ && c->totalFrames() > 1) return true;
+        for (const auto& child : c->children_) walk.push_back(child.get());
+    }
+    return false;
 }
 
 void Stage::advanceTo(double ms) {

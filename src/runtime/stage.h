@@ -40,6 +40,11 @@ public:
     void runTicks(int count);
     std::uint64_t ticks() const { return tickCount_; }
     static double tickTime(std::uint64_t k) { return static_cast<double>(k) * 1000.0 / kFrameRate; }
+    // When the game next does something of its own accord: the next display
+    // tick while anything moves with the ticks (a clip playing through its
+    // frames, a tween, a per-tick handler), else the next timer; nothing
+    // when only input can wake it. A host may sleep until then.
+    std::optional<double> nextEventDue() const;
 
     // Timers and tweens bound to an owner clip (null: owned by the stage).
     TimerId schedule(Clip* owner, double ms, double interval, Action action);
@@ -85,6 +90,7 @@ private:
     class Turn;
 
     void scheduleTick();
+    bool movesWithTicks() const;
     void tick();
     void advancePlaying();
     void runTickHandlers();
@@ -101,6 +107,7 @@ private:
     std::vector<ClipPtr> graveyard_;
     int depth_ = 0;
     std::uint64_t tickCount_ = 0;
+    TimerId tickTimer_;
     Point pointer_;
     bool pointerDown_ = false;
     std::weak_ptr<Clip> pressed_;

@@ -52,20 +52,76 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edge
     : renderer_(renderer), pixels_(pixels), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer) {}
 
 void StageRenderer::draw(const rt::Stage& stage) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    begin();
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
+    drawClip(stage.root(), stretch_, {});
+    finish();
+}
+
+std::vector<SDL_Rect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
+                                                 const rt::PictureWatch& watch) {
+    begin();
+    std::vector<SDL_Rect> drawn;
+    watch_ = &watch;
+    for (const rt::Box& region : regions) {
+        SDL_Rect rect = outputRect(region);
+        if (rect.w <= 0 || rect.h <= 0) continue;
+        drawn.push_back(rect);
+        // What lies in the rectangle on the stage, with its edge pixels whole.
+        region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
+                          static_cast<float>(rect.y + rect.h)}
+                      .transformed(stretch_.inverse());
+        SDL_RenderSetClipRect(renderer_, &rect);
+        if (filling_) SDL_SetClipRect(filling_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        drawClip(stage.root(), stretch_, {});
+        batch_.flush();
+        SDL_RenderFlush(renderer_);
+    }
+    watch_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (filling_) SDL_SetClipRect(filling_, nullptr);
+    finish();
+    return drawn;
+}
+
+void StageRenderer::begin() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    stretch_ = {static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
     filling_ = pixelsToFill();
     batch_.fillInto(filling_);
-    rt::Matrix stretch{static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
-    drawClip(stage.root(), stretch, {});
+}
+
+void StageRenderer::finish() {
     batch_.flush();
+    SDL_RenderFlush(renderer_);
     text_.endFrame();
 }
 
+// Whole output pixels around a region of the stage.
+SDL_Rect StageRenderer::outputRect(const rt::Box& region) const {
+    rt::Box px = region.transformed(stretch_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int left = std::max(0, static_cast<int>(std::floor(px.left))), top = std::max(0, static_cast<int>(std::floor(px.top)));
+    int right = std::min(w, static_cast<int>(std::ceil(px.right))), bottom = std::min(h, static_cast<int>(std::ceil(px.bottom)));
+    return {left, top, right - left, bottom - top};
+}
+
+bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
+    if (!watch_) return false;
+    const rt::Box* drawn = watch_->drawnBounds(clip);
+    if (!drawn) return true;
+    return drawn->right < region_.left || drawn->left > region_.right || drawn->bottom < region_.top ||
+           drawn->top > region_.bottom;
+}
+
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
-    if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0) return;
+    if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
     const rt::Filter* blur = nullptr;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/layer_cache.h"
@@ -16,6 +17,7 @@
 #include "runtime/clip.h"
 #include "runtime/filter.h"
 #include "runtime/geometry.h"
+#include "runtime/picture_watch.h"
 #include "runtime/stage.h"
 
 namespace desktop {
@@ -30,12 +32,21 @@ public:
 
     // Clears the output to white and draws the stage onto all of it.
     void draw(const rt::Stage& stage);
+    // Draws again only the given regions of the stage over what was drawn
+    // before, as a whole redraw would draw them; clips `watch` saw outside a
+    // region are passed by. Returns the regions as rectangles of the output.
+    std::vector<SDL_Rect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
+                                      const rt::PictureWatch& watch);
 
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut
     // finer when drawn larger.
     using MeshKey = std::pair<const rt::Shape*, int>;
 
+    void begin();
+    void finish();
+    SDL_Rect outputRect(const rt::Box& region) const;
+    bool outsideRegion(const rt::Clip& clip) const;
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
@@ -56,6 +67,9 @@ private:
     Edges edges_;
     TextPainter text_;
     DrawList batch_;
+    rt::Matrix stretch_;                     // stage to output
+    const rt::PictureWatch* watch_ = nullptr;  // while only a region is drawn
+    rt::Box region_;                         // that region, on the stage
     std::map<MeshKey, Mesh> meshes_;
     LayerCache layers_;
 };

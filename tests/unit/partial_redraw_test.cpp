@@ -1,0 +1,127 @@
+// Drawing only what changed gives the very picture a whole redraw gives:
+// the game is played through the loader, the menu and every room, with the
+// items flying into the bar and the pointer passing over the hotspots, and
+// after each step the picture drawn region by region is compared pixel for
+// pixel with one drawn afresh.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/headless_game.h"
+#include "platform/common/temp_folder.h"
+#include "platform/sdl/software_canvas.h"
+#include "platform/sdl/stage_renderer.h"
+#include "runtime/art_loader.h"
+#include "runtime/picture_watch.h"
+#include "shell/game_root.h"
+
+namespace {
+
+const rt::ArtLibrary& gameArt() {
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
+    return art;
+}
+
+class PartialRedraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto found = desktop::findFontFiles(desktop::usualFontFolders(), error);
+        if (!found) GTEST_SKIP() << error;
+        fonts_ = *found;
+        game_ = std::make_unique<driver::HeadlessGame>(gameArt(), driver::HeadlessSetup{store_.path(), false, 0});
+        kept_ = std::make_unique<desktop::StageRenderer>(keptCanvas_.renderer(), fonts_, desktop::Edges::Feathered,
+                                                         keptCanvas_.drawnSurface());
+    }
+
+    rt::Stage& stage() { return game_->stage(); }
+    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
+
+    // Brings the kept picture up to date by its changed regions only.
+    void drawChanges() {
+        rt::PictureChange change = watch_.look(stage().root());
+        if (change.whole) kept_->draw(stage());
+        else if (!change.none()) kept_->drawRegions(stage(), change.regions, watch_);
+    }
+
+    // The number of pixels where the kept picture differs from a fresh one.
+    int differingPixels() {
+        desktop::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
+        desktop::StageRenderer renderer(fresh.renderer(), fonts_, desktop::Edges::Feathered, fresh.drawnSurface());
+        renderer.draw(stage());
+        int differing = 0;
+        for (int y = 0; y < rt::kStageHeight; ++y)
+            for (int x = 0; x < rt::kStageWidth; ++x)
+                if (!(fresh.pixel(x, y) == keptCanvas_.pixel(x, y))) ++differing;
+        return differing;
+    }
+
+    void playFor(double ms, double step, const std::string& where) {
+        for (double t = 0; t < ms; t += step) {
+            stage().advanceBy(step);
+            drawChanges();
+        }
+        EXPECT_EQ(differingPixels(), 0) << where << " at " << stage().now() << " ms";
+    }
+
+    void passPointerOver(const std::string& where) {
+        for (float y = 40; y < rt::kStageHeight; y += 120)
+            for (float x = 40; x < rt::kStageWidth; x += 110) {
+                stage().pointerMove(x, y);
+                drawChanges();
+            }
+        EXPECT_EQ(differingPixels(), 0) << where << " after the pointer passed";
+    }
+
+    platform::TempFolder store_;
+    desktop::FontFiles fonts_;
+    std::unique_ptr<driver::HeadlessGame> game_;
+    desktop::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
+    std::unique_ptr<desktop::StageRenderer> kept_;
+    rt::PictureWatch watch_;
+};
+
+TEST_F(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
+    drawChanges();
+    for (int part = 0; part < 8; ++part) playFor(1000, 100, "loader and menu");
+    passPointerOver("menu");
+}
+
+TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
+    stage().advanceBy(8000);
+    drawChanges();
+    root().nxtpage();
+    for (int id = 1; id <= 12; ++id) root().fields.array.push_back(id);
+    for (int frame = 4; frame <= 9; ++frame) {
+        std::string where = "room frame " + std::to_string(frame);
+        root().gotoAndStop(frame);
+        playFor(400, 1000.0 / 30, where + ", items flying in");
+        playFor(1600, 250, where + ", still");
+        passPointerOver(where);
+    }
+}
+
+TEST_F(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
+    stage().advanceBy(8000);
+    root().nxtpage();
+    root().gotoAndStop(4);
+    stage().advanceBy(3000);
+    drawChanges();
+    EXPECT_TRUE(watch_.look(stage().root()).none()) << "nothing happened between two looks";
+
+    rt::Clip* drawnChild = nullptr;
+    for (const auto& c : stage().root().children())
+        if (watch_.drawnBounds(*c)) drawnChild = c.get();
+    ASSERT_TRUE(drawnChild);
+    rt::Clip& moved = *drawnChild;
+    moved.x += 7;
+    rt::PictureChange change = watch_.look(stage().root());
+    ASSERT_FALSE(change.whole);
+    ASSERT_FALSE(change.regions.empty());
+    moved.x -= 7;
+    EXPECT_FALSE(watch_.look(stage().root()).none()) << "moving back is a change too";
+    EXPECT_TRUE(watch_.look(stage().root()).none());
+}
+
+}  // namespace
