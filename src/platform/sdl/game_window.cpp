@@ -1,29 +1,20 @@
 #include "platform/sdl/game_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
 #include "platform/sdl/fault_notes.h"
+#include "platform/sdl/framebuffer_choice.h"
 #include "platform/sdl/key_map.h"
 
 namespace desktop {
 
 namespace {
 
-// At most this often: vertical sync does not hold every driver back, and the
-// stage moves only 30 times a second.
-constexpr double kShortestFrameMs = 1000.0 / 60;
-
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
-    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-}
-
-double elapsedMs(Uint64 since) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - since) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
+// Asleep at most this long with nothing due: the network is polled on waking.
+constexpr double kLongestSleepMs = 500;
 
 SDL_Point windowSize(SDL_Window* window) {
     SDL_Point size{0, 0};
@@ -31,20 +22,22 @@ SDL_Point windowSize(SDL_Window* window) {
     return size;
 }
 
-}  // namespace
-
-GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), renderer_(makeRenderer(window)) {
-    try {
-        drawing_ = std::make_unique<StageRenderer>(renderer_, fonts, Edges::Feathered);
-    } catch (...) {
-        SDL_DestroyRenderer(renderer_);
-        throw;
-    }
+SDL_Surface* screenOf(SDL_Window* window) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    return screen;
 }
 
-GameWindow::~GameWindow() {
-    drawing_.reset();
-    SDL_DestroyRenderer(renderer_);
+}  // namespace
+
+GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), fonts_(fonts) {
+    chooseWindowFramebuffer();
+    fitPicture(screenOf(window_));
+}
+
+double GameWindow::clockMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void GameWindow::play(game::Session& session, DesktopServices& services) {
@@ -52,26 +45,75 @@ void GameWindow::play(game::Session& session, DesktopServices& services) {
     PointerInput pointer(stage);
     FaultNotes faults(std::cerr);
     faults.run([&] { session.start(); });
-    Uint64 start = SDL_GetPerformanceCounter();
+    start_ = SDL_GetPerformanceCounter();
     while (!services.device().ended()) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
+        bool woken = SDL_WaitEventTimeout(&event, msToSleep(stage)) == 1;
+        // The game catches up with the clock before it hears what woke it.
+        faults.run([&] { stage.advanceTo(clockMs()); });
         // Keys, focus and network changes reach the game as events of the
         // stage, so clips they discard live until the handler returns.
-        while (SDL_PollEvent(&event)) faults.run([&] { stage.deliver([&] { handle(event, pointer, services); }); });
+        for (bool more = woken; more; more = SDL_PollEvent(&event) == 1)
+            faults.run([&] { stage.deliver([&] { handle(event, pointer, services); }); });
         faults.run([&] {
             stage.deliver([&] { services.network().poll(); });
-            stage.advanceTo(elapsedMs(start));
+            stage.advanceTo(clockMs());
         });
         cursor_.update(stage);
-        present(stage);
-        waitForNextFrame(frameStart);
+        lookWaiting_ = true;
+        showChanges(stage);
     }
 }
 
+// Until the game's next event, or the next tick when a changed picture waits to be shown.
+int GameWindow::msToSleep(const rt::Stage& stage) const {
+    double now = clockMs();
+    double until = now + kLongestSleepMs;
+    if (auto due = stage.nextEventDue()) until = std::min(until, *due);
+    if (lookWaiting_) until = std::min(until, rt::Stage::tickTime(stage.ticks() + 1));
+    return static_cast<int>(std::clamp(std::ceil(until - now), 0.0, kLongestSleepMs));
+}
+
+// At most once a game tick: input between ticks is seen on the next one.
+void GameWindow::showChanges(const rt::Stage& stage) {
+    if (stage.ticks() == lookedOnTick_ && !reshow_) return;
+    lookedOnTick_ = stage.ticks();
+    lookWaiting_ = false;
+    present(stage);
+}
+
 void GameWindow::present(const rt::Stage& stage) {
-    drawing_->draw(stage);
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* screen = screenOf(window_);
+    fitPicture(screen);
+    rt::PictureChange change = watch_.look(stage.root());
+    SDL_Surface* picture = picture_->surface();
+    std::vector<SDL_Rect> drawn;
+    if (change.whole) {
+        drawing_->draw(stage);
+        drawn.push_back({0, 0, picture->w, picture->h});
+    } else if (!change.none()) {
+        drawn = drawing_->drawRegions(stage, change.regions, watch_);
+    }
+    if (reshow_) drawn = {{0, 0, picture->w, picture->h}};
+    reshow_ = false;
+    if (drawn.empty()) return;
+    std::int64_t pixels = 0;
+    for (SDL_Rect& r : drawn) {
+        SDL_BlitSurface(picture, &r, screen, &r);
+        pixels += static_cast<std::int64_t>(r.w) * r.h;
+    }
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+    log_.shown(pixels);
+}
+
+// The picture has the window's size; a new size starts a new picture.
+void GameWindow::fitPicture(SDL_Surface* screen) {
+    if (picture_ && picture_->surface()->w == screen->w && picture_->surface()->h == screen->h) return;
+    drawing_.reset();
+    picture_ = std::make_unique<SoftwareCanvas>(std::max(screen->w, 1), std::max(screen->h, 1));
+    SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
+    drawing_ = std::make_unique<StageRenderer>(picture_->renderer(), fonts_, Edges::Feathered, picture_->drawnSurface());
+    watch_.forget();
 }
 
 void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services) {
@@ -93,6 +135,7 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& 
         case SDL_WINDOWEVENT_RESTORED: device.setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: device.setActive(false); break;
+        case SDL_WINDOWEVENT_EXPOSED: reshow_ = true; break;
         default: break;
     }
 }
@@ -107,11 +150,6 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device) 
 void GameWindow::toggleFullScreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-void GameWindow::waitForNextFrame(Uint64 frameStart) const {
-    double left = kShortestFrameMs - elapsedMs(frameStart);
-    if (left > 1) SDL_Delay(static_cast<Uint32>(left));
 }
 
 }  // namespace desktop

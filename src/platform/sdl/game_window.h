@@ -1,44 +1,59 @@
 #pragma once
 // The game in a window: 960 x 640 to start, resizable, the stage stretched
 // over all of it, played in real time until the window closes or the game
-// ends the program.
+// ends the program. The window sleeps until the game or the player has
+// something to do, and shows a new picture at most once a game tick, only
+// when the picture changed, drawing again only the parts that did.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/sdl/cursor_shape.h"
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
+#include "platform/sdl/software_canvas.h"
 #include "platform/sdl/stage_renderer.h"
+#include "runtime/picture_watch.h"
 #include "shell/session.h"
 
 namespace desktop {
 
 class GameWindow {
 public:
-    // Throws std::runtime_error when the window or its renderer cannot be made.
+    // Throws std::runtime_error when the window's picture cannot be made.
     GameWindow(SDL_Window* window, const FontFiles& fonts);
-    ~GameWindow();
-    GameWindow(const GameWindow&) = delete;
-    GameWindow& operator=(const GameWindow&) = delete;
 
     // Starts `session` and plays it until the end.
     void play(game::Session& session, DesktopServices& services);
-    // Draws the stage and shows it.
+    // Shows the stage as it is now, drawing what changed since the last time.
     void present(const rt::Stage& stage);
 
 private:
+    // The window's clock: real milliseconds since play began. It is the only
+    // time the game in a window is moved on by.
+    double clockMs() const;
+    int msToSleep(const rt::Stage& stage) const;
+    void showChanges(const rt::Stage& stage);
+    void fitPicture(SDL_Surface* screen);
     void handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services);
     void handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& device);
     void handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device);
     void toggleFullScreen();
-    void waitForNextFrame(Uint64 frameStart) const;
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    FontFiles fonts_;
+    std::unique_ptr<SoftwareCanvas> picture_;  // what the window shows, kept between frames
     std::unique_ptr<StageRenderer> drawing_;
+    rt::PictureWatch watch_;
     CursorShape cursor_;
+    FrameLog log_;
+    Uint64 start_ = 0;
+    std::uint64_t lookedOnTick_ = UINT64_MAX;  // the game tick of the last look at the picture
+    bool lookWaiting_ = true;                 // something may have changed since that look
+    bool reshow_ = false;                     // the window lost its pixels (uncovered, say)
 };
 
 }  // namespace desktop
