@@ -35,6 +35,8 @@ public:
     // holds the clocks and, 2 s later, silences and shows the notice.
     void isConnectionOn();
     void onNetwork_ChangeHandler() { isConnectionOn(); }
+    // The level-complete screen is never covered: play-again stays in reach.
+    void hideOfflineNotice();
 
     // Events of the advert client.
     void onAdClosed(platform::AdKind kind);

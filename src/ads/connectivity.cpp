@@ -1,5 +1,6 @@
 // The connectivity check: a game started in this run waits behind the
-// offline notice `popUp` while no network interface is active.
+// offline notice `popUp` while no network interface is active, from its
+// start on (a game started or continued offline is held too).
 
 #include "ads/adverts.h"
 #include "shell/game_root.h"
@@ -28,8 +29,12 @@ void Adverts::isConnectionOn() {
         goOffline();
 }
 
-void Adverts::goOnline() {
+void Adverts::hideOfflineNotice() {
     if (rt::Clip* notice = root_.child("popUp")) notice->visible = false;
+}
+
+void Adverts::goOnline() {
+    hideOfflineNotice();
     if (!gameStarted() || !root_.vars.monVal) return;
     root_.vars.monVal = false;
     if (root_.fields.gametimeStart) {
@@ -48,6 +53,7 @@ void Adverts::goOffline() {
 
 void Adverts::showOfflineNotice() {
     if (deviceOnline().value_or(root_.fields.hasWifi)) return;
+    if (root_.currentFrame() == root_.frameOf("finalpages")) return;
     root_.audio.stopAll();
     if (rt::Clip* notice = root_.child("popUp")) notice->visible = true;
 }

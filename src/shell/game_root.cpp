@@ -102,6 +102,7 @@ void GameRoot::ttd() {
 void GameRoot::nxtpage() {
     audio.playSound("button");
     vars.monopen = true;
+    adverts.isConnectionOn();
     rt::Clip* next = child("next_btn");
     if (next) next->off(kPress, "nxtpage");
     fields.timeCnt = 0;
@@ -160,6 +161,7 @@ void GameRoot::finalPage() {
     fields.timeCnt = PlayClock::kCountdownStart;
     adverts.destroyAd();
     clock.stopClocks();
+    adverts.hideOfflineNotice();
     if (rt::Clip* total = child("total_txt")) total->text = std::to_string(fields.score);
     if (rt::Clip* again = child("again_btn")) {
         again->tabEnabled = false;

@@ -41,6 +41,7 @@ void SaveGame::loadFun() {
 
 void SaveGame::loadbtn_fun() {
     root_.vars.monopen = true;
+    root_.adverts.isConnectionOn();
     root_.fields.gametimeStart = true;
     root_.clock.startCountdown();
     root_.adverts.showSmartBanner();
