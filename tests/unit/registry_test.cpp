@@ -4,7 +4,8 @@
 // short lists below name what is still waiting; a puzzle that lands takes
 // its names off them.
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -25,9 +26,12 @@ const Names kBoundWaitingForArt = {};
 // Drawn, with behaviour expected, not bound yet.
 const Names kDrawnWaitingForClass = {};
 
+// "Symbol83_739", "assdfrsdf_240": a name, an underscore, a number.
 bool hasLinkageShape(const std::string& name) {
-    static const std::regex shape(".*_[0-9]+");
-    return std::regex_match(name, shape);
+    const std::size_t underscore = name.rfind('_');
+    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == name.size()) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(underscore) + 1, name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 rt::ClassRegistry allClasses() {
