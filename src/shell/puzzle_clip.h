@@ -5,9 +5,9 @@
 // pick-up, a span of frames that holds input. Everything a puzzle does to
 // the rest of the game goes through game().
 //
-//   class CrankWheel final : public PuzzleClip {
+//   class LeverBox final : public PuzzleClip {
 //   public:
-//       explicit CrankWheel(const rt::ClipInit& init) : PuzzleClip(init) {
+//       explicit LeverBox(const rt::ClipInit& init) : PuzzleClip(init) {
 //           onFrame(1, [this] { restoreOrArm({{&MyVar::wheel_used, 21}},
 //                                            [this] { useItem("w1", Item::Wheel, {&MyVar::wheel_used}); }); });
 //           lockSpan({.lockAt = 2, .unlockAt = 20, .endAt = 21});
