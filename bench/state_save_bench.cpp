@@ -1,5 +1,5 @@
-// The saved game: saveFun with every key and the write to storage, and
-// loadFun of a full record.
+// The saved game: saveFun with every key and the write to storage, a
+// display tick that saves after progress, and loadFun of a full record.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,18 @@ void BM_SaveFun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveFun)->Unit(benchmark::kMillisecond);
+
+// A display tick after a tap that made progress: the tick saves.
+void BM_TickThatSaves(benchmark::State& state) {
+    testing_state::GameRoot game;
+    testing_state::playSomeGame(game.ads());
+    bool taken = false;
+    for (auto _ : state) {
+        game.ads().vars.stone_taken = (taken = !taken);
+        game.stage().runTicks(1);
+    }
+}
+BENCHMARK(BM_TickThatSaves)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFun(benchmark::State& state) {
     testing_state::GameRoot game;

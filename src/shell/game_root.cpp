@@ -34,7 +34,8 @@ void GameRoot::DisabledFunc() { mouseEnabled = mouseChildren = false; }
 void GameRoot::EnabledFunc() { mouseEnabled = mouseChildren = true; }
 
 // Frame 1: connectivity, the start values of the game fields, the device's
-// lifecycle events. The loader clip on this frame then runs by itself.
+// lifecycle events, the save made after every display tick that brought
+// progress. The loader clip on this frame then runs by itself.
 void GameRoot::startUp() {
     fields.hasWifi = fields.hasMobile = false;
     if (rt::Clip* notice = child("popUp")) notice->visible = false;
@@ -46,6 +47,7 @@ void GameRoot::startUp() {
     fields.hasWifi = wifi;
     fields.hasMobile = mobile;
     if (services.device) services.device->setEventSink(&lifecycle);
+    stage().onTick(*this, "saveOnProgress", [this] { save.saveOnProgress(); });
 }
 
 void GameRoot::armRateButton() {

@@ -30,6 +30,13 @@ void SaveGame::saveFun() {
     platform::StoreRecord& record = so();
     writeSavedGame(record, root_.fields, root_.vars);
     record.flush();
+    saved_ = progressOf(root_.fields, root_.vars);
+}
+
+void SaveGame::saveOnProgress() {
+    if (!root_.fields.once) return;
+    if (saved_ && *saved_ == progressOf(root_.fields, root_.vars)) return;
+    saveFun();
 }
 
 void SaveGame::loadFun() {
@@ -52,7 +59,10 @@ void SaveGame::loadbtn_fun() {
     root_.gotoAndStop(room ? frame : GameRoot::kFirstRoomFrame);
 }
 
-void SaveGame::erase() { so().clear(); }
+void SaveGame::erase() {
+    so().clear();
+    saved_.reset();
+}
 
 void SaveGame::writeLastFrame(int frame) {
     root_.vars.lastFrame = frame;

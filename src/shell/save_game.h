@@ -1,7 +1,12 @@
 #pragma once
 // When the saved game is written and read, and what continue does with it:
-// saved when the game is left, loaded by continue, erased by play and
-// play-again. The record itself is state/saved_record.h.
+// saved whenever progress is made and when the game is left, loaded by
+// continue, erased by play and play-again. The record itself is
+// state/saved_record.h.
+
+#include <optional>
+
+#include "state/progress.h"
 
 namespace platform {
 class StoreRecord;
@@ -18,6 +23,9 @@ public:
     // Copies every saved key into the record and writes it to storage, once
     // a game has reached its first room in this run (`once`).
     void saveFun();
+    // Once per display tick: saves when progress was made since the last
+    // save, so a killed program loses at most the last tap.
+    void saveOnProgress();
     // Copies every key of the record back into its field; bad values are
     // skipped and leave their field as it was.
     void loadFun();
@@ -36,6 +44,8 @@ public:
 private:
     GameRoot& root_;
     platform::StoreRecord* record_ = nullptr;
+    // The progress the record in storage holds; none after an erase.
+    std::optional<Progress> saved_;
 };
 
 }  // namespace game
