@@ -52,7 +52,10 @@ void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const d
     desktop::setWindowIcon(window);
     {
         desktop::GameWindow view(window, fonts);
-        desktop::DesktopServices services({fs::path(SIXROOMS_SOURCE_DIR) / "assets", store, {}});
+        desktop::DesktopOptions options;
+        options.assets = fs::path(SIXROOMS_SOURCE_DIR) / "assets";
+        options.storeFolder = store;
+        desktop::DesktopServices services(options);
         game::Session session(art, services.services());
         session.start();
         view.present(session.stage());

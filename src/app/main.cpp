@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Six Rooms: escape from a house of six rooms"};
     bool headless = false;
-    std::string script, store, ads = "none", shot, artFolder;
+    std::string script, store, ads = "none", shot, artFolder, record;
     std::uint64_t seed = 0;
     long long monkeySteps = 0;
     double afterMs = 0;
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--shot", shot, "Write one screenshot (PNG) headless and exit");
     app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")->check(CLI::NonNegativeNumber);
     app.add_option("--art", artFolder, "Folder of the art library");
+    app.add_option("--record", record, "Play in the window and write the session to FILE as a driver script");
     try {
         app.parse(argc, argv);
         const bool monkey = monkeySteps > 0;
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--headless", "needs either --script FILE or --monkey N");
         if (!headless && !script.empty()) throw CLI::ValidationError("--script", "goes with --headless");
         if (!headless && monkey) throw CLI::ValidationError("--monkey", "goes with --headless");
+        if (!record.empty() && (headless || !shot.empty()))
+            throw CLI::ValidationError("--record", "records a session in the window");
     } catch (const CLI::ParseError& e) {
         int status = app.exit(e);
         return status == 0 ? 0 : 2;
@@ -50,7 +53,8 @@ int main(int argc, char** argv) {
     if (headless && monkeySteps > 0)
         return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
     if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages});
-    desktop::DesktopOptions options{data.assets, store, data.pages};
+    desktop::DesktopOptions options{
+        .assets = data.assets, .storeFolder = store, .pages = data.pages, .seed = seed, .record = record};
     if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);
     return desktop::runWindow(art, options);
 }

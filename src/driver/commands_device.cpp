@@ -67,6 +67,15 @@ void relaunch(ScriptContext& context, ScriptArgs& args) {
     context.game.relaunch();
 }
 
+// The first line of a recording: the program starts with this seed.
+void seed(ScriptContext& context, ScriptArgs& args) {
+    const long long value = args.count("a seed");
+    args.finish();
+    if (context.game.stage().now() != 0 || context.game.device().ended())
+        throw ScriptError("seed starts the program afresh (virtual time 0); use relaunch first");
+    context.game.relaunchWithSeed(static_cast<std::uint64_t>(value));
+}
+
 }  // namespace
 
 void addDeviceCommands(CommandTable& table) {
@@ -76,6 +85,7 @@ void addDeviceCommands(CommandTable& table) {
     table["network"] = network;
     table["ad"] = ad;
     table["relaunch"] = relaunch;
+    table["seed"] = seed;
 }
 
 }  // namespace driver

@@ -67,6 +67,11 @@ void move(ScriptContext& context, ScriptArgs& args, bool byPath) {
     if (auto p = target(context, args, byPath)) movePointer(context.game.stage(), *p);
 }
 
+// One move straight onto the point, as a mouse reports one: nothing on the way.
+void moveAt(ScriptContext& context, ScriptArgs& args) {
+    if (auto p = target(context, args, false)) context.game.stage().pointerMove(p->x, p->y);
+}
+
 void release(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     if (programGone(context)) return;
@@ -104,6 +109,7 @@ void addTimeAndPointerCommands(CommandTable& table) {
     table["press-at"] = [](ScriptContext& c, ScriptArgs& a) { press(c, a, false); };
     table["move"] = [](ScriptContext& c, ScriptArgs& a) { move(c, a, true); };
     table["move-to"] = [](ScriptContext& c, ScriptArgs& a) { move(c, a, false); };
+    table["move-at"] = moveAt;
     table["release"] = release;
 }
 

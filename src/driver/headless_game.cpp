@@ -43,6 +43,11 @@ void HeadlessGame::relaunch() {
     launch_->session->start();
 }
 
+void HeadlessGame::relaunchWithSeed(std::uint64_t seed) {
+    setup_.seed = seed;
+    relaunch();
+}
+
 rt::Stage& HeadlessGame::stage() { return launch_->session->stage(); }
 
 game::Inspectable* HeadlessGame::game() { return launch_->session->game(); }

@@ -32,6 +32,8 @@ public:
     ~HeadlessGame();
 
     void relaunch();
+    // Relaunches with another seed, kept for later relaunches.
+    void relaunchWithSeed(std::uint64_t seed);
 
     rt::Stage& stage();
     // Null while no game root runs.

@@ -14,6 +14,7 @@
 #include "platform/headless/switchable_network.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/recording_file.h"
 #include "platform/sdl/shot.h"
 #include "platform/sdl/window_icon.h"
 #include "shell/session.h"
@@ -51,10 +52,21 @@ bool drawsNowhere(const std::string& driver) {
     return invisible && !(asked && driver == asked);
 }
 
-int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options) {
+int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options) {
+    std::unique_ptr<RecordingFile> recording;
+    if (!options.record.empty()) {
+        std::string error;
+        recording = openRecording(options.record, options.seed, error);
+        if (!recording) return fail(error);
+        options.seed = recording->seed;
+    }
     GameWindow view(window, fonts);
     DesktopServices services(options);
     game::Session session(art, services.services());
+    if (recording) {
+        services.recordTo(recording->recorder.get());
+        recording->recorder->followTime(session.stage());
+    }
     view.play(session, services);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop front end: the game in a window, or one headless screenshot.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,8 @@ struct DesktopOptions {
     std::filesystem::path assets;       // folder holding sounds/
     std::filesystem::path storeFolder;  // empty: the per-user data folder
     std::filesystem::path pages;        // the walkthrough and privacy pages
+    std::uint64_t seed = 0;             // for any randomness (the snow)
+    std::filesystem::path record;       // non-empty: the session is recorded there
 };
 
 // Opens the window and plays until it is closed. Exit status 2 without a display.

@@ -13,6 +13,7 @@ void DesktopDevice::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
     if (!sink_) return;
+    if (recorder_) recorder_->activation(active);
     if (active) sink_->activated();
     else sink_->deactivated();
 }
@@ -23,7 +24,9 @@ void DesktopDevice::closeWindow() {
 }
 
 void DesktopDevice::keyPressed(platform::Key key) {
-    if (sink_) sink_->keyPressed(key);
+    if (!sink_) return;
+    if (recorder_) recorder_->key(key);
+    sink_->keyPressed(key);
 }
 
 }  // namespace desktop

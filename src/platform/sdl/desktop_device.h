@@ -2,6 +2,7 @@
 // The device on the desktop: the window loop asks it whether to go on, and
 // hands it focus changes and keys to pass to the game.
 
+#include "platform/sdl/session_recorder.h"
 #include "platform/services.h"
 
 namespace desktop {
@@ -13,6 +14,8 @@ public:
     // Keeps the screen saver off while on.
     void keepAwake(bool on) override;
     void setEventSink(platform::DeviceEvents* sink) override { sink_ = sink; }
+    // What reaches the game is also written to `recorder` (null: nothing is).
+    void recordTo(SessionRecorder* recorder) { recorder_ = recorder; }
 
     // Tells the game when the program gains or loses the player's attention;
     // a repeat of the current state is not passed on.
@@ -26,6 +29,7 @@ private:
     bool ended_ = false;
     bool active_ = true;
     platform::DeviceEvents* sink_ = nullptr;
+    SessionRecorder* recorder_ = nullptr;
 };
 
 }  // namespace desktop

@@ -8,6 +8,12 @@ DesktopServices::DesktopServices(const DesktopOptions& options)
     : sound_(options.assets),
       store_(options.storeFolder.empty() ? platform::defaultStoreFolder() : options.storeFolder) {
     services_ = {&sound_, &store_, &network_, &browser_, &root_, &device_, platform::Settings::fromBuild(options.pages)};
+    services_.seed = options.seed;
+}
+
+void DesktopServices::recordTo(SessionRecorder* recorder) {
+    recorder_ = recorder;
+    device_.recordTo(recorder);
 }
 
 }  // namespace desktop

@@ -20,6 +20,9 @@ public:
     platform::Services& services() { return services_; }
     DesktopDevice& device() { return device_; }
     platform::SystemNetwork& network() { return network_; }
+    // What the player does is written to `recorder` (null: not recorded).
+    void recordTo(SessionRecorder* recorder);
+    SessionRecorder* recorder() const { return recorder_; }
 
 private:
     platform::SdlSound sound_;
@@ -29,6 +32,7 @@ private:
     platform::NoAdClient root_;
     DesktopDevice device_;
     platform::Services services_;
+    SessionRecorder* recorder_ = nullptr;
 };
 
 }  // namespace desktop

@@ -36,13 +36,13 @@ GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(win
 }
 
 double GameWindow::clockMs() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::floor(static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 void GameWindow::play(game::Session& session, DesktopServices& services) {
     rt::Stage& stage = session.stage();
-    PointerInput pointer(stage);
+    PointerInput pointer(stage, services.recorder());
     FaultNotes faults(std::cerr);
     faults.run([&] { session.start(); });
     start_ = SDL_GetPerformanceCounter();

@@ -32,8 +32,9 @@ public:
     void present(const rt::Stage& stage);
 
 private:
-    // The window's clock: real milliseconds since play began. It is the only
-    // time the game in a window is moved on by.
+    // The window's clock: whole real milliseconds since play began. It is the
+    // only time the game in a window is moved on by, and the virtual time a
+    // recording writes in its waits, so the driver plays them back exactly.
     double clockMs() const;
     int msToSleep(const rt::Stage& stage) const;
     void showChanges(const rt::Stage& stage);

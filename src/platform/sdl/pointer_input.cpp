@@ -14,9 +14,18 @@ bool PointerInput::handle(const SDL_Event& event, SDL_Point windowSize) {
 
 void PointerInput::deliver(Phase phase, rt::Point at) {
     switch (phase) {
-        case Phase::Down: stage_.pointerDown(at.x, at.y); break;
-        case Phase::Move: stage_.pointerMove(at.x, at.y); break;
-        case Phase::Up: stage_.pointerUp(at.x, at.y); break;
+        case Phase::Down:
+            if (recorder_) recorder_->pointerDown(at);
+            stage_.pointerDown(at.x, at.y);
+            break;
+        case Phase::Move:
+            if (recorder_) recorder_->pointerMove(at);
+            stage_.pointerMove(at.x, at.y);
+            break;
+        case Phase::Up:
+            if (recorder_) recorder_->pointerUp(at);
+            stage_.pointerUp(at.x, at.y);
+            break;
     }
 }
 

@@ -8,13 +8,15 @@
 
 #include <optional>
 
+#include "platform/sdl/session_recorder.h"
 #include "runtime/stage.h"
 
 namespace desktop {
 
 class PointerInput {
 public:
-    explicit PointerInput(rt::Stage& stage) : stage_(stage) {}
+    // Each pointer event is also written to `recorder`, when there is one.
+    explicit PointerInput(rt::Stage& stage, SessionRecorder* recorder = nullptr) : stage_(stage), recorder_(recorder) {}
 
     // Passes a mouse or touch event on to the stage; `windowSize` is the
     // window's size in the units of mouse positions. False for other events.
@@ -27,6 +29,7 @@ private:
     bool handleTouch(const SDL_Event& event);
 
     rt::Stage& stage_;
+    SessionRecorder* recorder_;
     std::optional<SDL_FingerID> finger_;
 };
 
