@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Six Rooms: escape from a house of six rooms"};
     bool headless = false;
-    std::string script, store, ads = "none", shot, artFolder, record;
+    std::string script, store, ads = "none", shot, artFolder, record, replay;
     std::uint64_t seed = 0;
     long long monkeySteps = 0;
     double afterMs = 0;
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")->check(CLI::NonNegativeNumber);
     app.add_option("--art", artFolder, "Folder of the art library");
     app.add_option("--record", record, "Play in the window and write the session to FILE as a driver script");
+    app.add_option("--replay", replay, "Play a recorded session in the window at real speed");
     try {
         app.parse(argc, argv);
         const bool monkey = monkeySteps > 0;
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         if (!headless && monkey) throw CLI::ValidationError("--monkey", "goes with --headless");
         if (!record.empty() && (headless || !shot.empty()))
             throw CLI::ValidationError("--record", "records a session in the window");
+        if (!replay.empty() && (headless || !shot.empty() || !record.empty()))
+            throw CLI::ValidationError("--replay", "plays a recording in the window (headless: --headless --script FILE)");
     } catch (const CLI::ParseError& e) {
         int status = app.exit(e);
         return status == 0 ? 0 : 2;
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
         return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
     if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages});
     desktop::DesktopOptions options{
-        .assets = data.assets, .storeFolder = store, .pages = data.pages, .seed = seed, .record = record};
+        .assets = data.assets, .storeFolder = store, .pages = data.pages, .seed = seed, .record = record, .replay = replay};
     if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);
     return desktop::runWindow(art, options);
 }

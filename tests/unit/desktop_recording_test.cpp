@@ -20,6 +20,8 @@
 #include "platform/common/temp_folder.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/pointer_input.h"
+#include "platform/sdl/recorded_session.h"
+#include "platform/sdl/session_replay.h"
 #include "platform/sdl/session_recorder.h"
 #include "runtime/art_loader.h"
 #include "state/saved_record.h"
@@ -133,6 +135,45 @@ int replay(const std::string& script, const std::filesystem::path& store, std::s
     return status;
 }
 
+// The device's lines of a recording (keys, activation, relaunches), each
+// with its virtual time in the run.
+std::vector<std::string> deviceLinesWithTimes(const std::string& script) {
+    std::vector<std::string> lines;
+    std::istringstream in(script);
+    double now = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("wait ", 0) == 0) now += std::stod(line.substr(5));
+        if (line == "relaunch") now = 0;
+        if (line.rfind("key ", 0) == 0 || line == "activate" || line == "deactivate" || line == "relaunch")
+            lines.push_back(std::to_string(now) + " " + line);
+    }
+    return lines;
+}
+
+// The window's replay: each run on a new launch, the window's frames 17 ms
+// apart, until the last step of the run is played; what reaches the device
+// is recorded again.
+void replayInFrames(const desktop::RecordedSession& recording, const std::filesystem::path& store,
+                    std::string& label, desktop::SessionRecorder& again) {
+    driver::HeadlessGame game(gameArt(), {store, false, recording.seed});
+    for (std::size_t run = 0; run < recording.runs.size(); ++run) {
+        if (run > 0) {
+            game.relaunch();
+            again.relaunched();
+        }
+        again.followTime(game.stage());
+        desktop::DesktopDevice device;
+        device.setEventSink(game.device().eventSink());
+        device.recordTo(&again);
+        const auto& steps = recording.runs[run];
+        desktop::SessionReplay replay(steps, run + 1 < recording.runs.size());
+        const double end = steps.empty() ? 0 : steps.back().atMs;
+        for (double frame = 17; frame < end + 17 && !replay.runOver(); frame += 17)
+            replay.advanceTo(game.stage(), device, std::min(frame, end));
+    }
+    label = game.stage().root().currentLabel();
+}
+
 TEST(Recording, ASessionAcrossASaveAndARelaunchReplaysHeadlessToTheSameEnd) {
     RecordedSession session;
     session.wait(8000);
@@ -167,8 +208,22 @@ TEST(Recording, ASessionAcrossASaveAndARelaunchReplaysHeadlessToTheSameEnd) {
     platform::TempFolder replayStore;
     std::string report;
     EXPECT_EQ(replay(session.scriptWithEndState(), replayStore.path(), report), 0) << report;
-    EXPECT_EQ(platform::FileRecord::peek(replayStore.path(), game::kSavedGameStore),
-              platform::FileRecord::peek(session.liveStore(), game::kSavedGameStore));
+    const platform::Value saved = platform::FileRecord::peek(session.liveStore(), game::kSavedGameStore);
+    EXPECT_EQ(platform::FileRecord::peek(replayStore.path(), game::kSavedGameStore), saved);
+
+    // Played in the window instead, frame by frame, it ends there too.
+    std::istringstream in(recorded);
+    std::string error, label;
+    auto recording = desktop::readRecording(in, error);
+    ASSERT_TRUE(recording) << error;
+    ASSERT_EQ(recording->runs.size(), 2u);
+    platform::TempFolder windowStore;
+    std::ostringstream rerecorded;
+    desktop::SessionRecorder again(rerecorded);
+    replayInFrames(*recording, windowStore.path(), label, again);
+    EXPECT_EQ(label, "f1");
+    EXPECT_EQ(deviceLinesWithTimes(rerecorded.str()), deviceLinesWithTimes(recorded));
+    EXPECT_EQ(platform::FileRecord::peek(windowStore.path(), game::kSavedGameStore), saved);
 }
 
 // A recording that no longer fits the game (a command this build does not
@@ -190,6 +245,17 @@ TEST(Recording, ALineThisBuildCannotPlayStopsTheReplayWithItsNumber) {
         const std::string script = std::string("seed 3\nwait 8000\npress-at 480 320\n") + c.line + "\nrelease\n";
         EXPECT_EQ(replay(script, store.path(), report), 2);
         EXPECT_EQ(report.substr(0, 8), "ERROR 4:") << report;
+    }
+}
+
+TEST(Recording, TheWindowRefusesALineThatIsNoPartOfARecordingWithItsNumber) {
+    for (const char* text : {"seed 1\nwait 10\ntap play_btn\n", "seed 1\nwait 10\nkey volume-up\n",
+                             "seed 1\nwait 10\npress-at 3 x\n", "wait 5\nrelease\nseed 1\n"}) {
+        SCOPED_TRACE(text);
+        std::istringstream in(text);
+        std::string error;
+        EXPECT_FALSE(desktop::readRecording(in, error));
+        EXPECT_EQ(error.substr(0, 2), "3:");
     }
 }
 

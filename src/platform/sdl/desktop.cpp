@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <iostream>
 #include <stdexcept>
 
@@ -14,7 +16,9 @@
 #include "platform/headless/switchable_network.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/recorded_session.h"
 #include "platform/sdl/recording_file.h"
+#include "platform/sdl/session_replay.h"
 #include "platform/sdl/shot.h"
 #include "platform/sdl/window_icon.h"
 #include "shell/session.h"
@@ -52,7 +56,28 @@ bool drawsNowhere(const std::string& driver) {
     return invisible && !(asked && driver == asked);
 }
 
-int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options) {
+// Each run of the recording in turn, on a store of its own, until the window closes.
+void replayInWindow(GameWindow& view, const rt::ArtLibrary& art, const RecordedSession& recording,
+                    DesktopOptions options) {
+    platform::TempFolder store;
+    options.storeFolder = store.path();
+    options.seed = recording.seed;
+    for (std::size_t run = 0; run < recording.runs.size(); ++run) {
+        DesktopServices services(options);
+        game::Session session(art, services.services());
+        SessionReplay replay(recording.runs[run], run + 1 < recording.runs.size());
+        view.play(session, services, &replay);
+        if (services.device().closedByPlayer()) return;
+    }
+}
+
+int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options,
+                 const std::optional<RecordedSession>& recorded) {
+    if (recorded) {
+        GameWindow view(window, fonts);
+        replayInWindow(view, art, *recorded, options);
+        return 0;
+    }
     std::unique_ptr<RecordingFile> recording;
     if (!options.record.empty()) {
         std::string error;
@@ -75,6 +100,13 @@ int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrar
 
 int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
     std::string error;
+    std::optional<RecordedSession> recorded;
+    if (!options.replay.empty()) {
+        std::ifstream in(options.replay);
+        if (!in) return fail("cannot read the recording " + options.replay.string());
+        recorded = readRecording(in, error);
+        if (!recorded) return fail(options.replay.string() + " line " + error);
+    }
     auto fonts = findFontFiles(usualFontFolders(), error);
     if (!fonts) return fail(error);
     if (noDisplayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -94,7 +126,7 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
     setWindowIcon(window);
     int status = 0;
     try {
-        status = playInWindow(window, *fonts, art, options);
+        status = playInWindow(window, *fonts, art, options, recorded);
     } catch (const std::exception& e) {
         status = fail(e.what());
     }

@@ -19,6 +19,7 @@ void DesktopDevice::setActive(bool active) {
 }
 
 void DesktopDevice::closeWindow() {
+    closed_ = true;
     setActive(false);
     endProgram();
 }

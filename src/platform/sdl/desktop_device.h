@@ -24,9 +24,11 @@ public:
     // The player closes the window: the game is deactivated first, so it
     // saves as when the program goes to the background, then ends.
     void closeWindow();
+    bool closedByPlayer() const { return closed_; }
 
 private:
     bool ended_ = false;
+    bool closed_ = false;
     bool active_ = true;
     platform::DeviceEvents* sink_ = nullptr;
     SessionRecorder* recorder_ = nullptr;

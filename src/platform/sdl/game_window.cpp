@@ -40,24 +40,24 @@ double GameWindow::clockMs() const {
                       static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
-void GameWindow::play(game::Session& session, DesktopServices& services) {
+void GameWindow::play(game::Session& session, DesktopServices& services, SessionReplay* replay) {
     rt::Stage& stage = session.stage();
     PointerInput pointer(stage, services.recorder());
     FaultNotes faults(std::cerr);
     faults.run([&] { session.start(); });
     start_ = SDL_GetPerformanceCounter();
-    while (!services.device().ended()) {
+    while (!services.device().ended() && !(replay && replay->runOver())) {
         SDL_Event event;
-        bool woken = SDL_WaitEventTimeout(&event, msToSleep(stage)) == 1;
+        bool woken = SDL_WaitEventTimeout(&event, msToSleep(stage, replay)) == 1;
         // The game catches up with the clock before it hears what woke it.
-        faults.run([&] { stage.advanceTo(clockMs()); });
+        faults.run([&] { catchUp(stage, services.device(), replay); });
         // Keys, focus and network changes reach the game as events of the
         // stage, so clips they discard live until the handler returns.
         for (bool more = woken; more; more = SDL_PollEvent(&event) == 1)
-            faults.run([&] { stage.deliver([&] { handle(event, pointer, services); }); });
+            faults.run([&] { stage.deliver([&] { handle(event, pointer, services, replay); }); });
         faults.run([&] {
             stage.deliver([&] { services.network().poll(); });
-            stage.advanceTo(clockMs());
+            catchUp(stage, services.device(), replay);
         });
         cursor_.update(stage);
         lookWaiting_ = true;
@@ -65,11 +65,17 @@ void GameWindow::play(game::Session& session, DesktopServices& services) {
     }
 }
 
+void GameWindow::catchUp(rt::Stage& stage, DesktopDevice& device, SessionReplay* replay) const {
+    if (replay) replay->advanceTo(stage, device, clockMs());
+    else stage.advanceTo(clockMs());
+}
+
 // Until the game's next event, or the next tick when a changed picture waits to be shown.
-int GameWindow::msToSleep(const rt::Stage& stage) const {
+int GameWindow::msToSleep(const rt::Stage& stage, const SessionReplay* replay) const {
     double now = clockMs();
     double until = now + kLongestSleepMs;
     if (auto due = stage.nextEventDue()) until = std::min(until, *due);
+    if (auto step = replay ? replay->nextStepDue() : std::nullopt) until = std::min(until, *step);
     if (lookWaiting_) until = std::min(until, rt::Stage::tickTime(stage.ticks() + 1));
     return static_cast<int>(std::clamp(std::ceil(until - now), 0.0, kLongestSleepMs));
 }
@@ -116,8 +122,13 @@ void GameWindow::fitPicture(SDL_Surface* screen) {
     watch_.forget();
 }
 
-void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services) {
+void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services, bool replaying) {
     DesktopDevice& device = services.device();
+    if (replaying) {  // the recording plays: only closing and showing the window count
+        if (event.type == SDL_QUIT) device.closeWindow();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) reshow_ = true;
+        return;
+    }
     if (pointer.handle(event, windowSize(window_))) return;
     switch (event.type) {
         case SDL_QUIT: device.closeWindow(); break;

@@ -14,6 +14,7 @@
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
+#include "platform/sdl/session_replay.h"
 #include "platform/sdl/software_canvas.h"
 #include "platform/sdl/stage_renderer.h"
 #include "runtime/picture_watch.h"
@@ -26,8 +27,10 @@ public:
     // Throws std::runtime_error when the window's picture cannot be made.
     GameWindow(SDL_Window* window, const FontFiles& fonts);
 
-    // Starts `session` and plays it until the end.
-    void play(game::Session& session, DesktopServices& services);
+    // Starts `session` and plays it until the end. With a `replay` the
+    // recorded steps are played instead of the player's: the window then takes
+    // no input but being closed, and the run ends where the recording relaunches.
+    void play(game::Session& session, DesktopServices& services, SessionReplay* replay = nullptr);
     // Shows the stage as it is now, drawing what changed since the last time.
     void present(const rt::Stage& stage);
 
@@ -36,10 +39,12 @@ private:
     // only time the game in a window is moved on by, and the virtual time a
     // recording writes in its waits, so the driver plays them back exactly.
     double clockMs() const;
-    int msToSleep(const rt::Stage& stage) const;
+    // The game catches up with the clock, a replay's steps delivered on the way.
+    void catchUp(rt::Stage& stage, DesktopDevice& device, SessionReplay* replay) const;
+    int msToSleep(const rt::Stage& stage, const SessionReplay* replay) const;
     void showChanges(const rt::Stage& stage);
     void fitPicture(SDL_Surface* screen);
-    void handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services);
+    void handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services, bool replaying);
     void handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& device);
     void handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device);
     void toggleFullScreen();
