@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "runtime/hit_test.h"
@@ -16,6 +16,8 @@ namespace {
 constexpr float kEdgeReach = 3;
 // Beyond this many separate regions their union is drawn instead.
 constexpr std::size_t kMostRegions = 6;
+// Beyond this many changed boxes they are not sorted into regions at all.
+constexpr std::size_t kMostBoxesToSort = 48;
 
 class Fingerprint {
 public:
@@ -93,11 +95,43 @@ std::uint64_t paintOf(const Clip& c, std::uint64_t inherited) {
     return f.value();
 }
 
+// Which of its symbol's shapes a clip draws: frames that share their shapes look the same.
+std::uint64_t shapesShown(const Clip& c) {
+    Fingerprint f;
+    if (c.symbol()) {
+        const std::vector<Shape>& shapes = c.symbol()->shapes;
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            if (shapes[i].frames.contains(c.currentFrame())) f.add(i);
+    }
+    return f.value();
+}
+
 bool touches(const Box& a, const Box& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// Overlapping boxes become one; too many become their union.
+float area(const Box& b) { return (b.right - b.left) * (b.bottom - b.top); }
+
+Box unionOf(Box a, const Box& b) {
+    a.add(b);
+    return a;
+}
+
+// Joins the two boxes whose union adds the least area to them.
+void joinClosestPair(std::vector<Box>& boxes) {
+    std::size_t bestI = 0, bestJ = 1;
+    float bestGrowth = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            float growth = area(unionOf(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+            if (growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
+        }
+    boxes[bestI].add(boxes[bestJ]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
+}
+
+// Overlapping boxes become one; beyond a few, the closest are joined, and
+// beyond many (snow, say) all become their union.
 std::vector<Box> merged(std::vector<Box> boxes) {
     for (bool joined = true; joined;) {
         joined = false;
@@ -109,11 +143,12 @@ std::vector<Box> merged(std::vector<Box> boxes) {
                     joined = true;
                 }
     }
-    if (boxes.size() > kMostRegions) {
+    if (boxes.size() > kMostBoxesToSort) {
         Box all;
         for (const Box& b : boxes) all.add(b);
-        boxes = {all};
+        return {all};
     }
+    while (boxes.size() > kMostRegions) joinClosestPair(boxes);
     return boxes;
 }
 
@@ -162,7 +197,7 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
     std::uint64_t looks = Fingerprint(mine.paint)
                               .add(mine.toStage)
                               .add(c.symbol())
-                              .add(c.currentFrame())
+                              .add(shapesShown(c))
                               .add(c.textDef())
                               .add(std::string_view(c.textDef() ? c.text : std::string()))
                               .value();

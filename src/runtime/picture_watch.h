@@ -1,8 +1,8 @@
 #pragma once
 // Tells what changed in the drawn picture since the last look. Each look
 // walks the shown display tree and compares every clip with what it was:
-// where it sits on the stage, its frame, alpha, filters, text and children.
-// The clips that changed give the regions of the stage to draw again; a
+// where it sits on the stage, the shapes its frame shows, alpha, filters,
+// text and children. The clips that changed give the regions of the stage to draw again; a
 // look that finds nothing changed means the last picture still stands.
 
 #include <cstdint>
