@@ -2,7 +2,7 @@
 #include "shell/game_context.h"
 #include "shell/patterns.h"
 
-// Patterns B and C: the spots that take items into the bar and spend them.
+// The pick-up spots that take items into the bar and the use spots that spend them.
 
 namespace game {
 namespace {

@@ -33,7 +33,7 @@ struct FrameRef {
     std::string label;
 };
 
-// Pattern A. One state of a clip: the flag that means it, the frame that shows it.
+// One state of a clip: the flag that means it, the frame that shows it.
 struct FlagState {
     Flag flag;
     FrameRef frame;
@@ -44,13 +44,13 @@ struct FlagState {
 // the caller arms the clip's spot.
 bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states);
 
-// The whole of pattern A: restore, or run `arm` when no state applies.
+// Restore, or run `arm` when no state applies.
 void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const std::function<void()>& arm);
 
 // True when every one of `flags` is set (true for none).
 bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
 
-// Pattern B. The spot child `spotName` of `clip` holds `item`: hidden when
+// A pick-up spot: the child `spotName` of `clip` holds `item`: hidden when
 // `taken` is set, otherwise a press takes it (flag, hide, handler off, the
 // item flies into the bar), then runs `then` if given.
 void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item, std::function<void()> then = {});
@@ -59,7 +59,7 @@ void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item
 // `taken` is set.
 void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken);
 
-// Pattern B for the stackable items (handle, lion figure, bulb): the count
+// A pick-up spot for the stackable items (handle, lion figure, bulb): the count
 // it adds to is the item's count in the catalogue.
 struct StackPickUp {
     const char* spot;
@@ -86,20 +86,20 @@ struct Rewards {
 // Every pick-up of `rewards` on `clip`'s current frame.
 void restoreRewards(rt::Clip& clip, const Rewards& rewards);
 
-// Pattern C. A click on the spot child `spotName` with `item` selected sets
+// A use spot: a click on the child `spotName` with `item` selected sets
 // `flags`, removes the item from the bar and runs `used` (by default: play
 // the clip on from frame 2). Any other click is ignored and the handler stays.
 void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used = {});
 
-// Pattern F. The first click on `spot` disarms it (the hand cursor goes),
+// A spot that answers once: the first click on `spot` disarms it (the hand cursor goes),
 // then runs `then`. `handler` names the click handler on the spot.
 void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> then);
 
-// Pattern F on the child `spotName` of `clip`, which must have it.
+// armOnce on the child `spotName` of `clip`, which must have it.
 void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then);
 
-// Pattern D. The frames of a locked animation; 0 means "no such frame".
+// The frames of a locked animation (input held while it plays); 0 means "no such frame".
 struct LockSpan {
     int stopAt = 1;
     int lockAt = 2;
@@ -113,7 +113,5 @@ void unlockInput(const rt::Clip& clip);
 
 // Registers the frame actions of a locked animation on `clip`.
 void lockWhileAnimating(rt::Clip& clip, const LockSpan& span);
-
-// Pattern E is the shell's pass-through overlay (shell/overlays.cpp).
 
 }  // namespace game
