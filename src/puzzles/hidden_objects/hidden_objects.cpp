@@ -53,13 +53,12 @@ private:
         if (restore({{&V::hidden_finish, kKeyFrame}})) return;
         for (int k = 1; k <= kObjects; ++k) {
             rt::Clip* object = &requireChild("d" + std::to_string(k));
-            object->arm(rt::PointerEvent::Click, "findFun", [this, object, k](const rt::PointerInfo&) { find(*object, k); });
+            armOnce(*object, "findFun", [this, object, k] { find(*object, k); });
         }
         requireChild("kk").arm(rt::PointerEvent::Click, "missFun", [this](const rt::PointerInfo&) { missed(); });
     }
 
     void find(rt::Clip& object, int k) {
-        object.disarm(rt::PointerEvent::Click, "findFun");
         ++found_;
         game().lockInput();
         stage().flashOut(object, kFlashSeconds);
