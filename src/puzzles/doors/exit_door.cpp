@@ -33,12 +33,9 @@ private:
     }
 
     void closeUp() {
-        stop();
-        if (flags().key_hitted1) {
-            gotoAndStop("s1");
-            return;
-        }
-        useItem("w1", Item::FirstKey, {&MyVar::key_hitted1}, [this] { gotoAndPlay(kOpeningFrame); });
+        restoreOrArm({{&MyVar::key_hitted1, "s1"}}, [this] {
+            useItem("w1", Item::FirstKey, {&MyVar::key_hitted1}, [this] { gotoAndPlay(kOpeningFrame); });
+        });
     }
 
     // No way back once the door moves: input stays locked until the score.

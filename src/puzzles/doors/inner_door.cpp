@@ -30,14 +30,12 @@ private:
         stop();
         showNeighbour(true);
         showBackButton(true);
-        if (flags().key_hitted2) {
-            gotoAndStop("s1");
-            return;
-        }
-        clickOnce("w1", [this] {
-            showNeighbour(false);
-            gotoAndStop(kLockFrame);
-        }, "zoomFun");
+        restoreOrArm({{&MyVar::key_hitted2, "s1"}}, [this] {
+            clickOnce("w1", [this] {
+                showNeighbour(false);
+                gotoAndStop(kLockFrame);
+            }, "zoomFun");
+        });
     }
 
     // Zoomed on the lock: only `dd` leads back.
@@ -45,11 +43,8 @@ private:
         stop();
         showBackButton(false);
         clickOnce("dd", [this] { gotoAndStop(1); }, "backFun");
-        if (flags().key_hitted2) {
-            gotoAndStop("s1");
-            return;
-        }
-        useItem("w1", Item::SecondKey, {&MyVar::key_hitted2}, [this] { play(); });
+        restoreOrArm({{&MyVar::key_hitted2, "s1"}},
+                     [this] { useItem("w1", Item::SecondKey, {&MyVar::key_hitted2}, [this] { play(); }); });
     }
 
     void atDoorway(bool showControls) {
