@@ -41,4 +41,14 @@ void stackUseSpot(rt::Clip& clip, const StackUse& use, std::function<void(int pa
               [self, &use, placed = std::move(placed)](const rt::PointerInfo&) { spendUnit(*self, use, placed); });
 }
 
+void showFilledPart(const rt::Clip& clip, std::string_view stem, int part) {
+    clip.requireChild(std::string(stem) + std::to_string(part)).gotoAndStop(2);
+}
+
+void showFilledParts(const rt::Clip& clip, const StackUse& use, std::string_view stem) {
+    const MyVar& flags = GameContext::of(clip).flags();
+    for (std::size_t k = 0; k + 1 < use.parts.size(); ++k)
+        if (flags.*use.parts[k]) showFilledPart(clip, stem, static_cast<int>(k) + 1);
+}
+
 }  // namespace game

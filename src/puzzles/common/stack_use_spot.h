@@ -4,6 +4,8 @@
 // free part of the fitting.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/item.h"
@@ -24,5 +26,12 @@ struct StackUse {
 // `placed` runs with the part's number (1 for the first). Any other click is
 // ignored and the spot stays armed. `use` must outlive the clip.
 void stackUseSpot(rt::Clip& clip, const StackUse& use, std::function<void(int part)> placed);
+
+// The look of a filled part: the child `stem` + part (b3 for part 3) on its frame 2.
+void showFilledPart(const rt::Clip& clip, std::string_view stem, int part);
+
+// Every filled part's look but the last's: filling the last moves the clip
+// on to another frame.
+void showFilledParts(const rt::Clip& clip, const StackUse& use, std::string_view stem);
 
 }  // namespace game

@@ -39,16 +39,14 @@ public:
 private:
     void showHoles() {
         stop();
-        for (int k = 1; k <= 3; ++k)
-            if (flags().*kHandles.parts[k - 1]) requireChild("b" + std::to_string(k)).gotoAndStop(2);
+        showFilledParts(*this, kHandles, "b");
         if (restore({{&V::knife_used, kOpenFrame}, {&V::all_handle_hitted, kDialsFrame}})) return;
         stackUseSpot(*this, kHandles, [this](int hole) { handlePlaced(hole); });
     }
 
     void handlePlaced(int hole) {
-        requireChild("b" + std::to_string(hole)).gotoAndStop(2);
-        for (Flag part : kHandles.parts)
-            if (!(flags().*part)) return;
+        showFilledPart(*this, "b", hole);
+        if (!allSet(flags(), kHandles.parts)) return;
         flags().all_handle_hitted = true;
         gotoAndStop(kDialsFrame);
     }

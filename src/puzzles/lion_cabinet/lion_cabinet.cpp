@@ -78,14 +78,13 @@ private:
     // starts the animation that opens the way to the heads.
     void slots() {
         inner();
-        for (int k = 1; k < kLionCount; ++k)
-            if (flags().*kLionSlots.parts[k - 1]) requireChild("b" + std::to_string(k)).gotoAndStop(2);
+        showFilledParts(*this, kLionSlots, "b");
         if (flags().lion_hitted5) {
             gotoAndStop("s2");
             return;
         }
         stackUseSpot(*this, kLionSlots, [this](int part) {
-            requireChild("b" + std::to_string(part)).gotoAndStop(2);
+            showFilledPart(*this, "b", part);
             if (part == kLionCount) gotoAndPlay("s1");
         });
     }
