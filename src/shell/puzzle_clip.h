@@ -62,6 +62,14 @@ protected:
     void clickOnce(std::string_view spot, std::function<void()> then, const std::string& handler = "clickOnce") {
         game::clickOnce(*this, spot, handler, std::move(then));
     }
+    // The same, setting `tapped` before `then` runs.
+    void clickOnce(std::string_view spot, Flag tapped, std::function<void()> then,
+                   const std::string& handler = "clickOnce") {
+        clickOnce(spot, [this, tapped, then = std::move(then)] {
+            flags().*tapped = true;
+            then();
+        }, handler);
+    }
     // A click on child `spot` with `item` selected sets `setFlags`, spends the
     // item and runs `then` (by default: play on from frame 2).
     void useItem(std::string_view spot, Item item, std::vector<Flag> setFlags, std::function<void()> then = {}) {

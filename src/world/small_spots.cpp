@@ -77,10 +77,7 @@ public:
 private:
     void pieceInPlace() {
         if (restore({{&MyVar::green_clicked, FrameRef::last()}})) return;
-        clickOnce("w2", [this] {
-            flags().green_clicked = true;
-            gotoAndPlay(3);
-        }, "openFun");
+        clickOnce("w2", &MyVar::green_clicked, [this] { gotoAndPlay(3); }, "openFun");
     }
 };
 

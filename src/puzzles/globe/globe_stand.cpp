@@ -54,10 +54,7 @@ public:
     Pillar(const rt::ClipInit& init, Flag pressed) : PuzzleClip(init), pressed_(pressed) {
         onFrame(1, [this] {
             restoreOrArm({{pressed_, "s1"}}, [this] {
-                clickOnce("w1", [this] {
-                    flags().*pressed_ = true;
-                    play();
-                });
+                clickOnce("w1", pressed_, [this] { play(); });
             });
         });
         lockSpan({.lockAt = 2, .unlockAt = 9, .endAt = 10});

@@ -31,10 +31,7 @@ public:
             stop();
             flags().knife_seen = true;
             if (restore({{&V::king_clicked, 3}})) return;
-            clickOnce("w1", [this] {
-                flags().king_clicked = true;
-                gotoAndStop(3);
-            });
+            clickOnce("w1", &V::king_clicked, [this] { gotoAndStop(3); });
         });
         onFrame(3, [this] {
             stop();

@@ -75,10 +75,7 @@ public:
         });
         onFrame(2, [this] {
             restoreOrArm({{&V::chain_clicked, "s1"}}, [this] {
-                clickOnce("w1", [this] {
-                    flags().chain_clicked = true;
-                    gotoAndPlay(3);
-                });
+                clickOnce("w1", &V::chain_clicked, [this] { gotoAndPlay(3); });
             });
         });
         lockSpan({.lockAt = 3, .unlockAt = 11, .endAt = 12});

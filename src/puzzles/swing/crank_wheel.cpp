@@ -28,10 +28,7 @@ public:
         });
         onFrame(kMounted, [this] {
             restoreOrArm({{&V::wheel_clicked, "s1"}}, [this] {
-                clickOnce("w2", [this] {
-                    flags().wheel_clicked = true;
-                    gotoAndPlay(kTurning);
-                });
+                clickOnce("w2", &V::wheel_clicked, [this] { gotoAndPlay(kTurning); });
             });
         });
         lockSpan({.lockAt = kTurning, .unlockAt = kTurned});

@@ -38,10 +38,7 @@ private:
 
     void cut() {
         restoreOrArm({{&V::box_clicked, "s2"}}, [this] {
-            clickOnce("w1", [this] {
-                flags().box_clicked = true;
-                gotoAndStop("s2");
-            });
+            clickOnce("w1", &V::box_clicked, [this] { gotoAndStop("s2"); });
         });
     }
 

@@ -14,10 +14,7 @@ public:
     explicit SecondPaper(const rt::ClipInit& init) : PuzzleClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::paper_clicked2, 2}}, [this] {
-                clickOnce("w1", [this] {
-                    flags().paper_clicked2 = true;
-                    gotoAndStop(2);
-                });
+                clickOnce("w1", &V::paper_clicked2, [this] { gotoAndStop(2); });
             });
         });
         onFrame(2, [this] {
