@@ -49,6 +49,13 @@ protected:
     // Adds `action` to the frame's actions; several on one frame run in the
     // order they were added (use this, never frameAction, in a puzzle).
     void onFrame(FrameRef frame, std::function<void()> action);
+    // A frame that shows a clue: the clip stops there and `seen` is set.
+    void clueFrame(FrameRef frame, Flag seen) {
+        onFrame(std::move(frame), [this, seen] {
+            stop();
+            flags().*seen = true;
+        });
+    }
 
     // Stops, then shows the frame of the first set flag (latest state first);
     // false when none is set.

@@ -20,10 +20,7 @@ public:
             stop();
             clickOnce("w1", [this] { gotoAndStop(kPageOpen); });
         });
-        onFrame(kPageOpen, [this] {
-            stop();
-            flags().col_seen = true;
-        });
+        clueFrame(kPageOpen, &V::col_seen);
     }
 };
 

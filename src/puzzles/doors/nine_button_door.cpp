@@ -79,10 +79,7 @@ class RoundPlate final : public PuzzleClip {
 public:
     explicit RoundPlate(const rt::ClipInit& init) : PuzzleClip(init) {
         onFrame(1, [this] { stop(); });
-        onFrame(2, [this] {
-            stop();
-            flags().round_seen = true;
-        });
+        clueFrame(2, &V::round_seen);
         onFrame(3, [this] { stop(); });
     }
 };

@@ -22,10 +22,7 @@ public:
         lockSpan({.lockAt = kRiseFrom, .unlockAt = 13});
         onFrame("s1", [this] { risen(); });
         lockSpan({.lockAt = frameOf("s2"), .unlockAt = 23});
-        onFrame("s3", [this] {
-            stop();
-            flags().num_seen = true;
-        });
+        clueFrame("s3", &V::num_seen);
     }
 
 private:

@@ -15,10 +15,7 @@ class LinePoster final : public PuzzleClip {
 public:
     explicit LinePoster(const rt::ClipInit& init) : PuzzleClip(init) {
         onFrame(1, [this] { stop(); });
-        onFrame(2, [this] {
-            stop();
-            flags().line_seen = true;
-        });
+        clueFrame(2, &V::line_seen);
         onFrame(3, [this] { stop(); });
     }
 };

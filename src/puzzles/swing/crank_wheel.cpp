@@ -33,10 +33,7 @@ public:
         });
         lockSpan({.lockAt = kTurning, .unlockAt = kTurned});
         onFrame(kTurned, [this] { closeCloseUp(); });
-        onFrame("s1", [this] {
-            stop();
-            flags().cups_seen = true;
-        });
+        clueFrame("s1", &V::cups_seen);
     }
 
 private:

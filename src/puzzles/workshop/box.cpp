@@ -23,10 +23,7 @@ public:
         lockSpan({.lockAt = 16, .unlockAt = 25});
         onFrame("s4", [this] { burnt(); });
         lockSpan({.lockAt = 27, .unlockAt = 34});
-        onFrame("s6", [this] {
-            stop();
-            flags().sheet_seen = true;
-        });
+        clueFrame("s6", &V::sheet_seen);
     }
 
 private:

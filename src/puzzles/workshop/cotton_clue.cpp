@@ -19,10 +19,7 @@ public:
                          [this] { useItem("w1", Item::Cotton, {&V::cotton_hitted}); });
         });
         lockSpan({.lockAt = 2, .unlockAt = 19});
-        onFrame(kCluePicture, [this] {
-            stop();
-            flags().flowers_seen = true;
-        });
+        clueFrame(kCluePicture, &V::flowers_seen);
     }
 };
 
