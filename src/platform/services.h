@@ -41,6 +41,8 @@ public:
     virtual void clear() = 0;
     // Writes the record to storage. Returns false when the write failed.
     virtual bool flush() = 0;
+    // Why the last flush failed, naming the file; empty when it worked.
+    virtual std::string failure() const = 0;
 };
 
 class LocalStore {

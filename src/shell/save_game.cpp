@@ -4,6 +4,7 @@
 
 #include "inventory/catalogue.h"
 #include "shell/game_root.h"
+#include "shell/unsaved_notice.h"
 #include "state/saved_record.h"
 
 namespace game {
@@ -29,7 +30,9 @@ void SaveGame::saveFun() {
     if (!root_.fields.once) return;
     platform::StoreRecord& record = so();
     writeSavedGame(record, root_.fields, root_.vars);
-    record.flush();
+    const bool written = record.flush();
+    if (!written && !failing_) showUnsavedNotice(root_, record.failure());
+    failing_ = !written;
     saved_ = progressOf(root_.fields, root_.vars);
 }
 

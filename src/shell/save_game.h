@@ -21,7 +21,8 @@ public:
     explicit SaveGame(GameRoot& game) : root_(game) {}
 
     // Copies every saved key into the record and writes it to storage, once
-    // a game has reached its first room in this run (`once`).
+    // a game has reached its first room in this run (`once`). When saving
+    // starts to fail the player is told once; play goes on.
     void saveFun();
     // Once per display tick: saves when progress was made since the last
     // save, so a killed program loses at most the last tap.
@@ -46,6 +47,7 @@ private:
     platform::StoreRecord* record_ = nullptr;
     // The progress the record in storage holds; none after an erase.
     std::optional<Progress> saved_;
+    bool failing_ = false;
 };
 
 }  // namespace game

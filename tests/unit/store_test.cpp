@@ -331,3 +331,37 @@ TEST_F(StoreTest, LeftoverTemporariesAreRemovedOrNamedAndNeverBlockASave) {
     EXPECT_TRUE(written);
     EXPECT_EQ(FileStore(folder).open("tarnix").get("lastFrame"), 6);
 }
+
+// A folder that cannot be made (a file stands where it should go): every
+// save fails, the failure names the file and is reported once however often
+// the game saves; once the way is clear the next save works, and a later
+// failure is reported again.
+TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReportedOnceNamingTheFile) {
+    writeFile("occupied", "not a folder");
+    FileStore store(folder / "occupied" / "saves");
+    auto& record = store.open("tarnix");
+    const std::string file = (folder / "occupied" / "saves" / "tarnix.json").string();
+    record.set("lastFrame", 4);
+
+    bool written = true;
+    const std::string first = flushReporting(record, written);
+    EXPECT_FALSE(written);
+    EXPECT_NE(first.find("could not write \"" + file + "\""), std::string::npos) << first;
+    EXPECT_NE(record.failure().find(file), std::string::npos) << record.failure();
+    for (int save = 0; save < 3; ++save) {
+        record.set("lastFrame", 5 + save);
+        EXPECT_EQ(flushReporting(record, written), "");
+        EXPECT_FALSE(written);
+    }
+
+    fs::remove(folder / "occupied");
+    EXPECT_EQ(flushReporting(record, written), "");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(record.failure(), "");
+    EXPECT_EQ(FileStore(folder / "occupied" / "saves").open("tarnix").get("lastFrame"), 7);
+
+    fs::remove_all(folder / "occupied");
+    writeFile("occupied", "not a folder again");
+    EXPECT_NE(flushReporting(record, written).find(file), std::string::npos);
+    EXPECT_FALSE(written);
+}

@@ -102,22 +102,27 @@ void FileRecord::clear() {
     fs::remove(file_, ignored);
 }
 
+bool FileRecord::flush() { return settle(write()); }
+
+// Writes the record; returns what went wrong, naming the file, or nothing.
 // An empty record is no file at all, so its stored size stays 0.
-bool FileRecord::flush() {
-    if (!unusable_.empty()) {
-        std::cerr << "sixrooms: the game is not saved: " << unusable_ << '\n';
-        return false;
-    }
+std::string FileRecord::write() {
+    if (!unusable_.empty()) return "the game is not saved: " + unusable_;
     std::error_code error;
     if (data_.empty()) {
         fs::remove(file_, error);
-        return !error;
+        return error ? "could not remove " + quoted(file_) + ": " + error.message() : "";
     }
     fs::create_directories(file_.parent_path(), error);
     const std::string text = data_.dump(-1, ' ', false, Value::error_handler_t::replace);
     error = writeFileAtomically(file_, text);
-    if (error) std::cerr << "sixrooms: could not write " << quoted(file_) << ": " << error.message() << '\n';
-    return !error;
+    return error ? "could not write " + quoted(file_) + ": " + error.message() : "";
+}
+
+bool FileRecord::settle(std::string failure) {
+    if (!failure.empty() && failure != failure_) std::cerr << "sixrooms: " << failure << '\n';
+    failure_ = std::move(failure);
+    return failure_.empty();
 }
 
 void FileRecord::load() {

@@ -32,18 +32,24 @@ public:
     const Value& all() const override;
     std::size_t storedSize() const override;
     void clear() override;
+    // A failure is reported on standard error once, when saving starts to
+    // fail; the same failure again is not repeated.
     bool flush() override;
+    std::string failure() const override { return failure_; }
 
 private:
     void load();
     void keepOffTheFile(const std::string& problem);
     void removeLeftoverTemporaries();
     void setAside(const std::string& reason);
+    std::string write();
+    bool settle(std::string failure);
 
     std::filesystem::path file_;
     std::filesystem::path asideFile_;
     Value data_ = Value::object();
     std::string unusable_;  // why the file cannot be read, and so must not be written
+    std::string failure_;   // why the last flush failed
 };
 
 }  // namespace platform
