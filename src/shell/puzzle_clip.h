@@ -2,8 +2,8 @@
 // The base of a puzzle's clip class. A puzzle is a table of frame actions
 // built from the shared moves below: restore the solved look from the flags
 // or arm the spot, a spot that answers one click, an item used on a spot, a
-// pick-up, a span of frames that holds input. Everything a puzzle does to
-// the rest of the game goes through game().
+// pick-up, a span of frames that holds input, a frame that shows a clue.
+// Everything a puzzle does to the rest of the game goes through game().
 //
 //   class LeverBox final : public PuzzleClip {
 //   public:
