@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/art_model.h"
+#include "runtime/bitmap.h"
 #include "runtime/filter.h"
 #include "runtime/pointer_event.h"
 #include "runtime/timer_id.h"
@@ -79,6 +80,8 @@ public:
     bool visible = true;
     float brightness = 0;  // white added over the clip, 0..1 (the flash transition)
     std::vector<Filter> filters;
+    // Pictures shown above the clip's own shapes and below its children.
+    std::vector<PlacedBitmap> bitmaps;
 
     // Pointer switches: the clip itself, and its descendants.
     bool mouseEnabled = true;

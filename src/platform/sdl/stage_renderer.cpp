@@ -49,7 +49,7 @@ SDL_Surface* softwareWindowSurface(SDL_Renderer* renderer) {
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges, SDL_Surface* pixels)
-    : renderer_(renderer), pixels_(pixels), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer) {}
+    : renderer_(renderer), pixels_(pixels), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer), bitmaps_(renderer) {}
 
 void StageRenderer::draw(const rt::Stage& stage) {
     begin();
@@ -100,6 +100,7 @@ void StageRenderer::finish() {
     batch_.flush();
     SDL_RenderFlush(renderer_);
     text_.endFrame();
+    bitmaps_.endFrame();
 }
 
 // Whole output pixels around a region of the stage.
@@ -144,8 +145,11 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
         drawText({clip.text, f->x, f->y, f->w, f->h, f->fontSize, f->bold, f->align, f->color}, m, paint);
         return;
     }
-    if (!clip.symbol()) return;
-    if (!drawKeptShapes(clip, m, paint)) drawShapes(clip, m, paint);
+    if (clip.symbol() && !drawKeptShapes(clip, m, paint)) drawShapes(clip, m, paint);
+    // A tinted pass (glow, flash) draws shapes in one colour; pictures keep theirs and stay out of it.
+    if (clip.bitmaps.empty() || paint.tint) return;
+    batch_.flush();  // keep the order: the shapes lie below the bitmaps
+    for (const rt::PlacedBitmap& placed : clip.bitmaps) bitmaps_.draw(placed, m, paint.alpha, filling_);
 }
 
 void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {

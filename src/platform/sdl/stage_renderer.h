@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/bitmap_painter.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/layer_cache.h"
 #include "platform/sdl/mesh.h"
@@ -70,6 +71,7 @@ private:
     rt::Matrix stretch_;                     // stage to output
     const rt::PictureWatch* watch_ = nullptr;  // while only a region is drawn
     rt::Box region_;                         // that region, on the stage
+    BitmapPainter bitmaps_;
     std::map<MeshKey, Mesh> meshes_;
     LayerCache layers_;
 };
