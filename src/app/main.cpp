@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
 
     if (headless && monkeySteps > 0)
         return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
-    if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages});
+    if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages, data.assets});
     desktop::DesktopOptions options{
         .assets = data.assets, .storeFolder = store, .pages = data.pages, .seed = seed, .record = record, .replay = replay};
     if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);

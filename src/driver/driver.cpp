@@ -35,7 +35,7 @@ int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options, std::os
                             options.seed};
         std::optional<HeadlessGame> game;
         try {
-            game.emplace(art, setup, options.pages);
+            game.emplace(art, setup, options.pages, options.assetsFolder);
         } catch (const std::exception& e) {
             err << "sixrooms: the game could not start: " << e.what() << "\n";
             return 2;

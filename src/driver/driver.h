@@ -17,6 +17,7 @@ struct DriverOptions {
     std::string ads = "none";           // "none" or "fake"
     std::uint64_t seed = 0;
     std::filesystem::path pages;        // the program's own pages; empty: the source tree's
+    std::filesystem::path assetsFolder;  // pictures and data files; empty: none
 };
 
 int runHeadless(const rt::ArtLibrary& art, const DriverOptions& options);

@@ -1,6 +1,7 @@
 #include "driver/headless_game.h"
 
 #include "platform/common/file_store.h"
+#include "platform/sdl/file_assets.h"
 
 namespace driver {
 
@@ -13,11 +14,13 @@ struct HeadlessGame::Launch {
     platform::FakeAdClient fakeAds;
     platform::NoAdClient noAds;
     platform::HeadlessDevice device;
+    desktop::FileAssets assets;
     platform::Services services;
     std::unique_ptr<game::Session> session;
 
-    Launch(const rt::ArtLibrary& art, const HeadlessSetup& setup, const std::filesystem::path& pages)
-        : store(setup.storeFolder) {
+    Launch(const rt::ArtLibrary& art, const HeadlessSetup& setup, const std::filesystem::path& pages,
+           const std::filesystem::path& assetsFolder)
+        : store(setup.storeFolder), assets(assetsFolder) {
         services.sound = &sound;
         services.store = &store;
         services.network = &network;
@@ -26,12 +29,14 @@ struct HeadlessGame::Launch {
         services.device = &device;
         services.settings = platform::Settings::fromBuild(pages);
         services.seed = setup.seed;
+        if (!assetsFolder.empty()) services.assets = &assets;
         session = std::make_unique<game::Session>(art, services);
     }
 };
 
-HeadlessGame::HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages)
-    : art_(art), setup_(std::move(setup)), pages_(std::move(pages)) {
+HeadlessGame::HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages,
+                           std::filesystem::path assetsFolder)
+    : art_(art), setup_(std::move(setup)), pages_(std::move(pages)), assetsFolder_(std::move(assetsFolder)) {
     relaunch();
 }
 
@@ -39,7 +44,7 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::relaunch() {
     launch_.reset();
-    launch_ = std::make_unique<Launch>(art_, setup_, pages_);
+    launch_ = std::make_unique<Launch>(art_, setup_, pages_, assetsFolder_);
     launch_->session->start();
 }
 

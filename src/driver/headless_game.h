@@ -27,8 +27,10 @@ struct HeadlessSetup {
 class HeadlessGame {
 public:
     // Starts the program at virtual time 0. `pages` holds the walkthrough and
-    // privacy pages (empty: the source tree's).
-    HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages = {});
+    // privacy pages (empty: the source tree's). Pictures and data files come
+    // from `assetsFolder`; with none, the game runs without them.
+    HeadlessGame(const rt::ArtLibrary& art, HeadlessSetup setup, std::filesystem::path pages = {},
+                 std::filesystem::path assetsFolder = {});
     ~HeadlessGame();
 
     void relaunch();
@@ -52,6 +54,7 @@ private:
     const rt::ArtLibrary& art_;
     HeadlessSetup setup_;
     std::filesystem::path pages_;
+    std::filesystem::path assetsFolder_;
     std::unique_ptr<Launch> launch_;
 };
 

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/bitmap.h"
 
 namespace platform {
 
@@ -126,6 +129,27 @@ public:
     virtual void setEventSink(DeviceEvents* sink) = 0;
 };
 
+// A loaded picture, or why there is none.
+struct PictureResult {
+    rt::BitmapPtr picture;  // null on failure
+    std::string error;
+};
+
+// Pictures and data files by address, and picture assets by name. An
+// address is a path inside the game's assets; nothing outside them is read.
+class AssetService {
+public:
+    virtual ~AssetService() = default;
+    // Starts loading the picture at `address` (PNG at least); `done` is
+    // called once, on the game thread, with the picture or the error. It may
+    // be called before load returns.
+    virtual void load(const std::string& address, std::function<void(PictureResult)> done) = 0;
+    // The picture asset called `name`, or null when there is none.
+    virtual rt::BitmapPtr picture(const std::string& name) = 0;
+    // The text of the data file at `address`, or nothing when it cannot be read.
+    virtual std::optional<std::string> text(const std::string& address) = 0;
+};
+
 // Settings built into the program.
 struct Settings {
     std::string adAppId;
@@ -148,6 +172,7 @@ struct Services {
     AdClient* ads = nullptr;
     DeviceService* device = nullptr;
     Settings settings;
+    AssetService* assets = nullptr;  // null: no pictures, no data files
     std::uint64_t seed = 0;  // for any randomness (the snow); the driver's --seed
 };
 

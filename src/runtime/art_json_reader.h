@@ -34,6 +34,7 @@ public:
 
     bool isArray() const { return node().type == JsonNode::Type::Array; }
     bool isWholeNumber() const { return node().type == JsonNode::Type::Integer; }
+    bool isText() const { return node().type == JsonNode::Type::String; }
 
     // Objects. `allowKeys` fails on a key not in the list or given twice.
     void allowKeys(std::initializer_list<std::string_view> keys) const;

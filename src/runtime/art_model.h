@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace rt {
@@ -108,6 +109,10 @@ struct Transform {
     bool visible = true;
 };
 
+// A parameter the art sets on a placed component: a number, a text or a
+// list of texts.
+using ComponentParam = std::variant<double, std::string, std::vector<std::string>>;
+
 struct Placement {
     std::string name;    // instance name; unique among placements on one frame
     std::string symbol;  // name of the placed symbol
@@ -115,6 +120,7 @@ struct Placement {
     int depth = 0;       // higher is drawn above
     std::vector<Keyframe> keys;  // sorted by frame; at least one
     int listIndex = -1;  // position in the art file's "children" list, for messages
+    std::map<std::string, ComponentParam> params;  // set by the art for the placed clip's class
 
     // With two or more keyframes the placement is animated: every frame
     // change sets its transform. With one, code owns it after creation.

@@ -226,15 +226,34 @@ TextFieldDef readTextField(const ArtValue& value, int frameCount) {
     return field;
 }
 
+namespace {
+
+ComponentParam readParam(const ArtValue& value) {
+    if (value.isText()) return value.text();
+    if (!value.isArray()) return double(value.number());
+    std::vector<std::string> texts;
+    for (const ArtValue& element : value.elements()) texts.push_back(element.text());
+    return texts;
+}
+
+std::map<std::string, ComponentParam> readParams(const ArtValue& value) {
+    std::map<std::string, ComponentParam> params;
+    for (const ArtValue& member : value.members()) params[member.key()] = readParam(member);
+    return params;
+}
+
+}  // namespace
+
 Placement readPlacement(const ArtValue& value, int frameCount, int defaultDepth) {
     value.allowKeys({"name", "symbol", "frames", "depth", "keys", "at", "scale", "scaleX", "scaleY", "rotation",
-                     "alpha", "visible"});
+                     "alpha", "visible", "params"});
     Placement placement;
     placement.symbol = value.require("symbol").text();
     if (auto name = value.find("name")) placement.name = name->text();
     placement.frames = readFrameSpan(value.find("frames"), frameCount);
     placement.depth = defaultDepth;
     if (auto depth = value.find("depth")) placement.depth = depth->wholeNumber();
+    if (auto params = value.find("params")) placement.params = readParams(*params);
     if (auto keys = value.find("keys")) {
         rejectShorthand(value);
         placement.keys = readKeyList(*keys);

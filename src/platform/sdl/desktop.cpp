@@ -15,6 +15,7 @@
 #include "platform/headless/logging_sound.h"
 #include "platform/headless/switchable_network.h"
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/file_assets.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/recorded_session.h"
 #include "platform/sdl/recording_file.h"
@@ -147,7 +148,9 @@ int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std:
         platform::LoggingBrowser browser;
         platform::NoAdClient ads;
         platform::HeadlessDevice device;
-        platform::Services services{&sound, &store, &network, &browser, &ads, &device, platform::Settings::fromBuild(options.pages)};
+        FileAssets assets(options.assets);
+        platform::Services services{&sound, &store, &network, &browser, &ads, &device,
+                                    platform::Settings::fromBuild(options.pages), &assets};
         game::Session session(art, services);
         session.start();
         session.stage().advanceTo(afterMs);
