@@ -7,6 +7,7 @@
 #include "driver/script_error.h"
 #include "driver/shown.h"
 #include "driver/stored_game.h"
+#include "effects/snow_effect.h"
 
 namespace driver {
 
@@ -33,6 +34,21 @@ Evaluator ofClip(ClipReading read) {
 Value textOf(const rt::Clip& clip) {
     if (!clip.isTextField()) throw ScriptError(clip.name() + " is not a text field");
     return clip.text;
+}
+
+using SnowReading = std::function<Value(const game::SnowEffect&)>;
+
+Evaluator ofSnow(SnowReading read) {
+    return ofClip([read](const rt::Clip& clip) {
+        auto* snow = dynamic_cast<const game::SnowEffect*>(&clip);
+        if (!snow) throw ScriptError(clip.name() + " is no snow effect");
+        return read(*snow);
+    });
+}
+
+Value snowEntry(const game::SnowEffect& snow, bool shown) {
+    if (!snow.slideshow()) return Value("");
+    return Value(shown ? snow.slideshow()->shownUrl() : snow.slideshow()->entryUrl());
 }
 
 Value listOf(const std::vector<std::string>& log) { return Value(log); }
@@ -62,6 +78,11 @@ const std::vector<QueryKind>& queryKinds() {
         {"clickable", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.buttonMode); })},
         {"filters", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.filters.size()); })},
         {"text", ArgKind::Path, ofClip(textOf)},
+        {"snow-flakes", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return Value(s.flakeCount()); })},
+        {"snow-wind", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return floatValue(float(s.wind())); })},
+        {"snow-gravity", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return floatValue(float(s.gravity())); })},
+        {"snow-background", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return snowEntry(s, false); })},
+        {"snow-picture", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return snowEntry(s, true); })},
         {"flag", ArgKind::Name,
          [](HeadlessGame& game, const std::string& name) {
              return game.game() ? gameValue(game.game()->flag(name)) : Value();

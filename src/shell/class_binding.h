@@ -14,6 +14,6 @@ void registerClockClasses(rt::ClassRegistry& classes);
 void registerPuzzleClasses(rt::ClassRegistry& classes);
 void registerAudioClasses(rt::ClassRegistry& classes);
 void registerAdvertClasses(rt::ClassRegistry& classes);
-void registerEffectClasses(rt::ClassRegistry& classes);
+void registerEffectClasses(rt::ClassRegistry& classes, platform::Services& services);
 
 }  // namespace game

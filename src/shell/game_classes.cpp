@@ -12,7 +12,7 @@ void registerGameClasses(rt::ClassRegistry& classes, platform::Services& service
     registerPuzzleClasses(classes);
     registerAudioClasses(classes);
     registerAdvertClasses(classes);
-    registerEffectClasses(classes);
+    registerEffectClasses(classes, services);
 }
 
 }  // namespace game
