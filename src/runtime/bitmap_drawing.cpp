@@ -25,17 +25,19 @@ Channels pixelOr0(const Bitmap& b, int x, int y) {
     return channelsOf(b.at(x, y));
 }
 
+// Between the four nearest pixels; along the edges the edge pixels hold, so
+// a picture scaled up keeps its colour to its border.
 Channels sampleSmooth(const Bitmap& b, float u, float v) {
-    int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
-    float fx = u - float(x0), fy = v - float(y0);
-    Channels out{};
-    const std::array<std::pair<int, int>, 4> corners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
-    for (auto [dx, dy] : corners) {
-        float w = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
-        if (w == 0) continue;
-        Channels c = pixelOr0(b, x0 + dx, y0 + dy);
-        for (int k = 0; k < 4; ++k) out[k] += w * c[k];
-    }
+    u = std::clamp(u, 0.f, float(b.width() - 1));
+    v = std::clamp(v, 0.f, float(b.height() - 1));
+    const int x0 = static_cast<int>(u), y0 = static_cast<int>(v);
+    const int x1 = std::min(x0 + 1, b.width() - 1), y1 = std::min(y0 + 1, b.height() - 1);
+    const float fx = u - float(x0), fy = v - float(y0);
+    const Channels c00 = channelsOf(b.at(x0, y0)), c10 = channelsOf(b.at(x1, y0));
+    const Channels c01 = channelsOf(b.at(x0, y1)), c11 = channelsOf(b.at(x1, y1));
+    Channels out;
+    for (int k = 0; k < 4; ++k)
+        out[k] = (c00[k] * (1 - fx) + c10[k] * fx) * (1 - fy) + (c01[k] * (1 - fx) + c11[k] * fx) * fy;
     return out;
 }
 

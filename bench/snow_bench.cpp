@@ -1,0 +1,93 @@
+// The snow with its defaults (1,024 flakes on a 960 x 640 stage): one tick,
+// drawing it in software, and rendering the flake pictures of the 32 depths;
+// and the two screens it falls on.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "driver/headless_game.h"
+#include "effects/flake_pictures.h"
+#include "effects/snow_effect.h"
+#include "platform/common/temp_folder.h"
+#include "platform/sdl/font_files.h"
+#include "platform/sdl/software_canvas.h"
+#include "platform/sdl/stage_renderer.h"
+#include "runtime/art_loader.h"
+#include "runtime/class_registry.h"
+#include "runtime/stage.h"
+
+namespace {
+
+// A bare stage with the snow built on it, falling for a while.
+struct SnowStage {
+    rt::ArtLibrary art;
+    rt::ClassRegistry classes;
+    platform::Services services;
+    std::unique_ptr<rt::Stage> stage;
+    game::SnowEffect* snow = nullptr;
+
+    SnowStage() {
+        rt::Symbol root;
+        root.name = "Root";
+        art.add(root);
+        stage = std::make_unique<rt::Stage>(art, classes);
+        stage->start("Root");
+        auto made = std::make_shared<game::SnowEffect>(rt::ClipInit{stage.get(), nullptr, "snow"}, services);
+        snow = made.get();
+        stage->root().addChild(made);
+        snow->componentInspectorSetting(false);
+        stage->runTicks(90);
+    }
+};
+
+void SnowTick(benchmark::State& state) {
+    SnowStage snow;
+    for (auto _ : state) snow.stage->runTicks(1);
+    state.counters["flakes"] = snow.snow->flakeCount();
+}
+BENCHMARK(SnowTick);
+
+void SnowDrawSoftware(benchmark::State& state) {
+    std::string error;
+    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    if (!fonts) return state.SkipWithError(error.c_str());
+    SnowStage snow;
+    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    for (auto _ : state) {
+        renderer.draw(*snow.stage);
+        snow.stage->runTicks(1);
+    }
+}
+BENCHMARK(SnowDrawSoftware)->Unit(benchmark::kMillisecond);
+
+void SnowDepthPictures(benchmark::State& state) {
+    const game::FlakeSample sample = game::defaultFlakeSample();
+    for (auto _ : state)
+        for (int depth = 0; depth < game::kSnowDepths; ++depth)
+            benchmark::DoNotOptimize(game::renderFlake(sample, depth, 0.4));
+}
+BENCHMARK(SnowDepthPictures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The loader (at 1 s) and the menu (at 9 s, its sky loaded) of the game's
+// own art, snow included, drawn as the software window draws them.
+void DrawSnowyScreen(benchmark::State& state) {
+    std::string error;
+    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    if (!fonts) return state.SkipWithError(error.c_str());
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
+    platform::TempFolder store;
+    driver::HeadlessGame headless(art, {store.path(), false, 0}, SIXROOMS_ASSETS_DIR);
+    rt::Stage& stage = headless.stage();
+    stage.advanceBy(static_cast<double>(state.range(0)));
+    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    state.SetLabel(stage.root().currentFrame() == 1 ? "loader" : "menu");
+    renderer.draw(stage);
+    for (auto _ : state) renderer.draw(stage);
+}
+BENCHMARK(DrawSnowyScreen)->Arg(1000)->Arg(9000)->Unit(benchmark::kMillisecond);
