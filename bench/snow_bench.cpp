@@ -81,7 +81,7 @@ void DrawSnowyScreen(benchmark::State& state) {
     if (!fonts) return state.SkipWithError(error.c_str());
     static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
     platform::TempFolder store;
-    driver::HeadlessGame headless(art, {store.path(), false, 0}, SIXROOMS_ASSETS_DIR);
+    driver::HeadlessGame headless(art, {store.path(), false, 0}, {}, SIXROOMS_ASSETS_DIR);
     rt::Stage& stage = headless.stage();
     stage.advanceBy(static_cast<double>(state.range(0)));
     desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
