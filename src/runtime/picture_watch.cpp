@@ -73,7 +73,20 @@ Box ownLocalBox(const Clip& c) {
     if (c.symbol())
         for (const Shape& s : c.symbol()->shapes)
             if (s.frames.contains(c.currentFrame())) box.add(shapeBox(s));
+    for (const PlacedBitmap& b : c.bitmaps)
+        if (b.picture && !b.picture->empty())
+            box.add(Box{b.x, b.y, b.x + static_cast<float>(b.picture->width()), b.y + static_cast<float>(b.picture->height())});
     return box;
+}
+
+// Which bitmaps a clip shows, in which version, where.
+std::uint64_t bitmapsOf(const Clip& c, std::uint64_t seed) {
+    Fingerprint f(seed);
+    for (const PlacedBitmap& b : c.bitmaps) {
+        f.add(b.picture ? b.picture->identity() : 0).add(b.picture ? b.picture->version() : 0);
+        f.add(b.x).add(b.y).add(b.smooth);
+    }
+    return f.value();
 }
 
 float largestScale(const Matrix& m) {
@@ -201,6 +214,7 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
                               .add(c.textDef())
                               .add(std::string_view(c.textDef() ? c.text : std::string()))
                               .value();
+    if (!c.bitmaps.empty()) looks = bitmapsOf(c, looks);
     Fingerprint order;
     for (const auto& child : c.children()) order.add(child.get());
 

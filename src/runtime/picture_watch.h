@@ -2,7 +2,8 @@
 // Tells what changed in the drawn picture since the last look. Each look
 // walks the shown display tree and compares every clip with what it was:
 // where it sits on the stage, the shapes its frame shows, alpha, filters,
-// text and children. The clips that changed give the regions of the stage to draw again; a
+// text, bitmaps and children. The clips that changed give the regions of
+// the stage to draw again; a
 // look that finds nothing changed means the last picture still stands.
 
 #include <cstdint>

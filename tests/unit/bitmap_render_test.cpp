@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "render_fixture.h"
+#include "runtime/picture_watch.h"
 
 using namespace testing_render;
 
@@ -62,6 +63,25 @@ TEST_P(BitmapRender, ABitmapLiesAboveItsClipsShapesAndBelowItsChildren) {
     EXPECT_NEAR_COLOR(pixel(105, 105), kRed, 3);
     EXPECT_NEAR_COLOR(pixel(125, 125), kBlue, 3);
     EXPECT_NEAR_COLOR(pixel(150, 150), kGreen, 3);
+}
+
+TEST_F(RenderTest, ABitmapThatMovesOrChangesIsDrawnAgainWhereItWasAndWhereItIs) {
+    rt::Clip& root = start();
+    auto picture = std::make_shared<rt::Bitmap>(10, 10);
+    root.bitmaps.push_back({picture, 100, 100, false});
+    rt::PictureWatch watch;
+    watch.look(root);
+    EXPECT_TRUE(watch.look(root).none());
+    root.bitmaps[0].x = 300;
+    rt::PictureChange moved = watch.look(root);
+    ASSERT_FALSE(moved.none());
+    rt::Box all;
+    for (const rt::Box& b : moved.regions) all.add(b);
+    EXPECT_LE(all.left, 100);
+    EXPECT_GE(all.right, 310);
+    picture->touch();  // new pixels in the same bitmap
+    EXPECT_FALSE(watch.look(root).none());
+    EXPECT_TRUE(watch.look(root).none());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, BitmapRender, testing::Values(false, true),

@@ -49,7 +49,12 @@ SDL_Surface* softwareWindowSurface(SDL_Renderer* renderer) {
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontFiles fonts, Edges edges, SDL_Surface* pixels)
-    : renderer_(renderer), pixels_(pixels), edges_(edges), text_(renderer, std::move(fonts)), batch_(renderer), bitmaps_(renderer) {}
+    : renderer_(renderer),
+      pixels_(pixels),
+      edges_(edges),
+      text_(renderer, std::move(fonts)),
+      batch_(renderer),
+      bitmaps_(renderer) {}
 
 void StageRenderer::draw(const rt::Stage& stage) {
     begin();
