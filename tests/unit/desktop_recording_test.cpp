@@ -130,7 +130,7 @@ int replay(const std::string& script, const std::filesystem::path& store, std::s
     const auto file = folder.path() / "session.script";
     std::ofstream(file) << script;
     std::ostringstream out, err;
-    int status = driver::runHeadless(gameArt(), {file.string(), store, "none", 0, {}}, out, err);
+    int status = driver::runHeadless(gameArt(), {file.string(), store, "none", 0, {}, {}}, out, err);
     report = out.str() + err.str();
     return status;
 }
