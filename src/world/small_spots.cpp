@@ -40,20 +40,12 @@ public:
     explicit HornSpot(const rt::ClipInit& init) : PuzzleClip(init) {
         onFrame(1, [this] {
             if (restore({{&MyVar::horn_clicked, 2}})) return;
-            openOnce("w1", &MyVar::horn_clicked, [this] { gotoAndStop(2); });
+            clickOnce("w1", &MyVar::horn_clicked, [this] { gotoAndStop(2); }, "openFun");
         });
         onFrame(2, [this] {
             stop();
             pickUp("sk", &MyVar::redstone_taken, Item::RedStone);
         });
-    }
-
-private:
-    void openOnce(const char* spot, Flag flag, std::function<void()> then) {
-        clickOnce(spot, [this, flag, then = std::move(then)] {
-            flags().*flag = true;
-            then();
-        }, "openFun");
     }
 };
 
