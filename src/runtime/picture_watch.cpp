@@ -212,7 +212,7 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
                               .add(c.symbol())
                               .add(shapesShown(c))
                               .add(c.textDef())
-                              .add(std::string_view(c.textDef() ? c.text : std::string()))
+                              .add(c.textDef() ? std::string_view(c.text) : std::string_view())
                               .value();
     if (!c.bitmaps.empty()) looks = bitmapsOf(c, looks);
     Fingerprint order;
