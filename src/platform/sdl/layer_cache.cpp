@@ -72,14 +72,14 @@ std::optional<SDL_Rect> cachedLayerArea(const rt::Symbol& symbol, int frame, con
 }
 
 LayerCache::~LayerCache() {
-    for (Layer& layer : layers_) SDL_FreeSurface(layer.pixels);
+    for (Layer& layer : layers_) SDL_FreeSurface(layer.kept.pixels);
 }
 
-SDL_Surface* LayerCache::find(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen) {
+const LayerCache::Kept* LayerCache::find(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen) {
     for (auto it = layers_.begin(); it != layers_.end(); ++it) {
         if (it->symbol != &symbol || it->frame != frame || !sameMatrix(it->toScreen, toScreen)) continue;
         layers_.splice(layers_.begin(), layers_, it);
-        return layers_.front().pixels;
+        return &layers_.front().kept;
     }
     return nullptr;
 }
@@ -90,10 +90,10 @@ SDL_Surface* LayerCache::add(const rt::Symbol& symbol, int frame, const rt::Matr
     if (!pixels) return nullptr;
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
     if (layers_.size() == kLayers) {
-        SDL_FreeSurface(layers_.back().pixels);
+        SDL_FreeSurface(layers_.back().kept.pixels);
         layers_.pop_back();
     }
-    layers_.push_front({&symbol, frame, toScreen, pixels});
+    layers_.push_front({&symbol, frame, toScreen, {pixels, area}});
     return pixels;
 }
 

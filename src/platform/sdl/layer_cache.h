@@ -28,8 +28,12 @@ public:
     LayerCache(const LayerCache&) = delete;
     LayerCache& operator=(const LayerCache&) = delete;
 
+    struct Kept {
+        SDL_Surface* pixels;
+        SDL_Rect area;  // where they go on the screen
+    };
     // The pixels kept for the symbol's frame drawn through `toScreen`, or nullptr.
-    SDL_Surface* find(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen);
+    const Kept* find(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen);
     // A new surface to fill for them, `area` large, in `format`; the least
     // recently used layer makes room. Nullptr when SDL cannot make one.
     SDL_Surface* add(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen, const SDL_Rect& area,
@@ -40,7 +44,7 @@ private:
         const rt::Symbol* symbol;
         int frame;
         rt::Matrix toScreen;
-        SDL_Surface* pixels;
+        Kept kept;
     };
     static constexpr std::size_t kLayers = 6;
     std::list<Layer> layers_;  // most recently used first

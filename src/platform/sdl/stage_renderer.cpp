@@ -173,17 +173,21 @@ void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const 
 bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
     if (!filling_ || paint.tint || paint.alpha < 1) return false;
     const rt::Symbol& symbol = *clip.symbol();
-    auto area = cachedLayerArea(symbol, clip.currentFrame(), m);
-    if (!area) return false;
-    SDL_Surface* layer = layers_.find(symbol, clip.currentFrame(), m);
-    if (!layer) {
+    SDL_Surface* layer = nullptr;
+    SDL_Rect at;
+    if (const LayerCache::Kept* kept = layers_.find(symbol, clip.currentFrame(), m)) {
+        layer = kept->pixels;
+        at = kept->area;
+    } else {
+        auto area = cachedLayerArea(symbol, clip.currentFrame(), m);
+        if (!area) return false;
         layer = layers_.add(symbol, clip.currentFrame(), m, *area, filling_->format->format);
         if (!layer) return false;
         fillLayer(layer, *area, clip, m);
+        at = *area;
     }
     batch_.flush();  // keep the order
     SDL_RenderFlush(renderer_);
-    SDL_Rect at = *area;
     SDL_BlitSurface(layer, nullptr, filling_, &at);
     return true;
 }
