@@ -5,13 +5,7 @@
 namespace game {
 namespace {
 
-void moveOn(rt::Clip& clip, const NextFrame& next) {
-    const int frame = next.frame.resolve(clip);
-    if (next.play)
-        clip.gotoAndPlay(frame);
-    else
-        clip.gotoAndStop(frame);
-}
+void moveOn(rt::Clip& clip, const NextFrame& next) { clip.gotoAndPlay(next.frame.resolve(clip)); }
 
 }  // namespace
 

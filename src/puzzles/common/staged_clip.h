@@ -24,13 +24,11 @@ namespace game {
 // What a stage arms when no later stage applies.
 using StageArm = std::function<void(rt::Clip&)>;
 
-// Where a spot leads: a frame shown and stopped on, or played on from.
+// Where a spot leads: a frame played on from.
 struct NextFrame {
     FrameRef frame;
-    bool play;
 };
-inline NextFrame showFrame(FrameRef frame) { return {std::move(frame), false}; }
-inline NextFrame playFrom(FrameRef frame) { return {std::move(frame), true}; }
+inline NextFrame playFrom(FrameRef frame) { return {std::move(frame)}; }
 
 // A spot that acts once: disarms itself, sets `flag` (none: null), moves on.
 StageArm tapOnce(const char* spot, Flag flag, NextFrame next);
