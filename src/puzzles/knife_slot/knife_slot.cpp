@@ -32,7 +32,7 @@ public:
         });
         onFrame(kOpenedLook, [this] {
             stop();
-            if (rt::Clip* piece = child("sk"); piece && flags().green_taken1) piece->visible = false;
+            hideOnceTaken("sk", &V::green_taken1);
         });
     }
 
