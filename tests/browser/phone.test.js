@@ -174,11 +174,10 @@ function words(line) { return line.trim().split(/\s+/); }
 async function playLine(phone, line, where) {
   const [command, ...rest] = words(line);
   switch (command) {
-    case 'new-game':
-      await phone.until('expect label . == "playpage"', 30000);
-      await phone.tapClip('play_btn');
-      await phone.until('expect label . == "instrcutionpage"');
-      await phone.tapClip('next_btn');
+    case 'new-game':  // as the driver opens a new game
+      for (const opening of ['wait 8000', 'tap play_btn', 'wait 900', 'tap next_btn']) {
+        await playLine(phone, opening, where);
+      }
       return;
     case 'tap': return phone.tapClip(rest[0]);
     case 'press': return phone.press(await phone.tapPointOf(rest[0]));

@@ -39,7 +39,7 @@ void WebGame::follow(double nowMs) {
 
 void WebGame::frame(double nowMs) {
     follow(nowMs);
-    if (!device_.playing()) touches_.clear();  // a touch while it waited is no move in the game
+    if (!device_.playing()) touches_.clear();
     if (!running()) return;
     rt::Stage& stage = session_.stage();
     faults_.run([&] { stage.advanceTo(playedMs_); });
@@ -56,7 +56,16 @@ void WebGame::frame(double nowMs) {
     }
 }
 
-void WebGame::touch(TouchPhase phase, rt::Point at) { touches_.push_back({phase, at}); }
+// A touch reaches the game at once, as a device event does, unless a save
+// is still being carried: then it waits for the next frame that runs.
+void WebGame::touch(TouchPhase phase, rt::Point at) {
+    if (!device_.playing()) return;  // a touch while the game waits is no move in it
+    touches_.push_back({phase, at});
+    if (running()) {
+        faults_.run([&] { session_.stage().advanceTo(playedMs_); });
+        deliverTouches();
+    }
+}
 
 void WebGame::deliverTouches() {
     rt::Stage& stage = session_.stage();

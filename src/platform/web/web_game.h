@@ -1,7 +1,7 @@
 #pragma once
 // The game in a browser tab: one step per browser frame. Each frame the game
-// catches up with its clock, hears the touches that came since the last one
-// and shows what changed. The clock stands still while the game waits (page
+// catches up with its clock and shows what changed; touches and device
+// events reach it as they come. The clock stands still while the game waits (page
 // hidden, phone in portrait, the program ended) and while a save is carried
 // to the browser's database, so no step runs before the last save lasts.
 
@@ -36,7 +36,8 @@ public:
     // One browser frame at `nowMs` (the page's clock).
     void frame(double nowMs);
 
-    // From the page, between frames. A touch is at a stage point.
+    // From the page, between frames. A touch is at a stage point; one that
+    // comes while a save is carried waits for the next frame that runs.
     void touch(TouchPhase phase, rt::Point at);
     void setShown(bool shown, double nowMs);
     void setHeld(bool held, double nowMs);
