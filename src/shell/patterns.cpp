@@ -1,6 +1,5 @@
 #include "shell/patterns.h"
 
-#include "shell/game_root.h"
 #include "shell/game_context.h"
 
 namespace game {
