@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "kit/game_clip.h"
 #include "runtime/class_registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -35,9 +35,9 @@ public:
 };
 
 // Symbol208_206: a click tips the horn over; the red stone lies beneath.
-class HornSpot final : public PuzzleClip {
+class HornSpot final : public GameClip {
 public:
-    explicit HornSpot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HornSpot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (restore({{&MyVar::horn_clicked, 2}})) return;
             clickOnce("w1", &MyVar::horn_clicked, [this] { gotoAndStop(2); }, "openFun");
@@ -51,9 +51,9 @@ public:
 
 // Symbol116_930: the green piece goes in, a click opens the lid, the wheel
 // lies inside.
-class GreenSpot final : public PuzzleClip {
+class GreenSpot final : public GameClip {
 public:
-    explicit GreenSpot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit GreenSpot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (restore({{&MyVar::green_hitted1, 2}})) return;
             useItem("w1", Item::GreenPiece, {&MyVar::green_hitted1}, [this] { gotoAndStop(2); });
