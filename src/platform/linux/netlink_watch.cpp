@@ -1,4 +1,4 @@
-#include "platform/common/netlink_watch.h"
+#include "platform/linux/netlink_watch.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
-#include "platform/common/network_linux.h"
+#include "platform/linux/network_linux.h"
 
 #include <chrono>
 #include <memory>
 
-#include "platform/common/interface_list.h"
-#include "platform/common/netlink_watch.h"
+#include "platform/linux/interface_list.h"
+#include "platform/linux/netlink_watch.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/common/interface_list.h"
+#include "platform/linux/interface_list.h"
 
 #include <algorithm>
 #include <map>
