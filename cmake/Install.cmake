@@ -24,8 +24,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/version.cpp APPEND PROPERTY COMP
              SIXROOMS_VERSION="${PROJECT_VERSION}" SIXROOMS_BUILD="${SIXROOMS_COMMIT} ${CMAKE_BUILD_TYPE}")
 
 # The icon, drawn by the game's own code at the sizes desktops ask for.
-add_executable(make_icon tools/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE sr_render)
+sixrooms_host_tool(make_icon sr_render)
 set(SIXROOMS_ICON_SIZES 48 64 128 256)
 set(icons)
 foreach(size ${SIXROOMS_ICON_SIZES})
