@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 
 #include "app/data_paths.h"
+#include "app/number_options.h"
+#include "driver/commands.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "platform/sdl/desktop.h"
@@ -20,11 +23,13 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Driver script to run, - for standard input");
     app.add_option("--store", store, "Folder of the saved-game stores");
     app.add_option("--ads", ads, "Advert client under the driver")->check(CLI::IsMember({"none", "fake"}));
-    app.add_option("--seed", seed, "Seed for any randomness");
+    app.add_option("--seed", seed, "Seed for any randomness")
+        ->check(app::wholeNumberFrom(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--monkey", monkeySteps, "Random play of N steps, checked after each (with --headless)")
-        ->check(CLI::PositiveNumber);
+        ->check(app::wholeNumberFrom(1, driver::kMaxMonkeySteps));
     app.add_option("--shot", shot, "Write one screenshot (PNG) headless and exit");
-    app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")->check(CLI::NonNegativeNumber);
+    app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")
+        ->check(app::finiteNumberFrom(0, driver::kMaxWaitMs));
     app.add_option("--art", artFolder, "Folder of the art library");
     app.add_option("--record", record, "Play in the window and write the session to FILE as a driver script");
     app.add_option("--replay", replay, "Play a recorded session in the window at real speed");
