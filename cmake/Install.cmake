@@ -110,6 +110,12 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 
 install(TARGETS sixrooms RUNTIME DESTINATION ${SIXROOMS_PROGRAM_DIR})
+# A stripped install (the package) also drops the compiler's notes, as
+# Debian's own packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+                          \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SIXROOMS_PROGRAM_DIR}/sixrooms)
+endif()")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/art/ DESTINATION ${SIXROOMS_DATA_DIR}/art)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/sounds/ DESTINATION ${SIXROOMS_DATA_DIR}/sounds)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/pictures/ DESTINATION ${SIXROOMS_DATA_DIR}/pictures)
