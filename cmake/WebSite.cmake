@@ -1,15 +1,12 @@
 # The browser build: the game as WebAssembly, its data as one package, and
 # the site around it in build-web/site/ (page, manifest, icons, service
-# worker, the game's own pages). The sounds, the pictures behind the snow
-# and the icons come from the build-time tools of a native build,
-# SIXROOMS_NATIVE_BUILD (scripts/dev web builds them there first).
-set(SIXROOMS_NATIVE_BUILD "" CACHE PATH "Native build folder whose tools made the sounds, pictures and icons")
-set(native ${SIXROOMS_NATIVE_BUILD})
-foreach(needed assets/sounds/bgSound.wav assets/pictures make_icon)
-  if(NOT EXISTS ${native}/${needed})
-    message(FATAL_ERROR "SIXROOMS_NATIVE_BUILD has no ${needed}: run scripts/dev web")
-  endif()
-endforeach()
+# worker, the game's own pages). The build-time tools (the sounds, the
+# pictures behind the snow, the icons) come from a native build,
+# SIXROOMS_HOST_TOOLS (scripts/dev web builds them there first).
+if(NOT SIXROOMS_HOST_TOOLS)
+  message(FATAL_ERROR "the browser build takes its build-time tools from SIXROOMS_HOST_TOOLS: run scripts/dev web")
+endif()
+sixrooms_host_tool(make_icon)
 
 # The desktop's window is not part of it.
 set_target_properties(sr_window PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -20,22 +17,17 @@ set(web_sources ${CMAKE_SOURCE_DIR}/web)
 
 # The data the game reads from its own file system, as /data.
 file(GLOB_RECURSE web_art CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.json)
-file(GLOB web_sounds CONFIGURE_DEPENDS ${native}/assets/sounds/*.wav)
-file(GLOB web_pictures CONFIGURE_DEPENDS ${native}/assets/pictures/*.png)
 set(web_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(web_pages ${CMAKE_SOURCE_DIR}/docs/walkthrough.html ${CMAKE_SOURCE_DIR}/docs/privacy.html)
 set(web_data_stamp ${CMAKE_BINARY_DIR}/data.stamp)
 add_custom_command(OUTPUT ${web_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_data}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/sounds ${web_data}/pictures ${web_data}/snow
-          ${web_data}/fonts ${web_data}/pages
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/art ${web_data}/art
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_sounds} ${web_data}/sounds
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_pictures} ${web_data}/pictures
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/snow/menu_backgrounds.xml ${web_data}/snow
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/assets ${web_data}
   COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} ${web_data}/fonts
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data_stamp}
-  DEPENDS ${web_art} ${web_sounds} ${web_pictures} ${web_fonts} ${CMAKE_SOURCE_DIR}/assets/snow/menu_backgrounds.xml
+  DEPENDS ${web_art} ${web_fonts} ${CMAKE_BINARY_DIR}/assets/sounds/bgSound.wav ${SNOW_PICTURE_FILES}
   COMMENT "Gathering the game's data")
 add_custom_target(web_data DEPENDS ${web_data_stamp})
 
@@ -43,7 +35,7 @@ file(GLOB WEB_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 # With two files of the desktop's window: its fault notes and its sound.
 add_executable(sixrooms_web ${WEB_SRC} ${CMAKE_SOURCE_DIR}/src/platform/sdl/fault_notes.cpp
                ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_sound.cpp)
-sixrooms_include_root(sixrooms_web platform/web)
+sixrooms_include_root(sixrooms_web platform/web platform/sdl/fault_notes.h platform/sdl/sdl_sound.h)
 set_target_properties(sixrooms_web PROPERTIES OUTPUT_NAME sixrooms SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site})
 add_dependencies(sixrooms_web web_data)
@@ -64,8 +56,8 @@ foreach(size ${web_icon_sizes})
   set(icon ${web_site}/icons/icon-${size}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/icons
-    COMMAND ${native}/make_icon ${size} ${icon}
-    DEPENDS ${native}/make_icon
+    COMMAND make_icon ${size} ${icon}
+    DEPENDS make_icon
     COMMENT "Drawing the ${size} px icon for the site")
   list(APPEND web_icons ${icon})
 endforeach()

@@ -10,11 +10,11 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ protected:
         if (!found) GTEST_SKIP() << error;
         fonts_ = *found;
         game_ = std::make_unique<driver::HeadlessGame>(gameArt(), driver::HeadlessSetup{store_.path(), false, 0});
-        kept_ = std::make_unique<desktop::StageRenderer>(keptCanvas_.renderer(), fonts_, desktop::Edges::Feathered,
+        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_.renderer(), fonts_, render::Edges::Feathered,
                                                          keptCanvas_.drawnSurface());
     }
 
     rt::Stage& stage() { return game_->stage(); }
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
+    game::Game& root() { return stage().context<game::Game>(); }
 
     // Brings the kept picture up to date by its changed regions only.
     void drawChanges() {
@@ -47,8 +47,8 @@ protected:
 
     // The number of pixels where the kept picture differs from a fresh one.
     int differingPixels() {
-        desktop::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
-        desktop::StageRenderer renderer(fresh.renderer(), fonts_, desktop::Edges::Feathered, fresh.drawnSurface());
+        render::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
+        render::StageRenderer renderer(fresh.renderer(), fonts_, render::Edges::Feathered, fresh.drawnSurface());
         renderer.draw(stage());
         int differing = 0;
         for (int y = 0; y < rt::kStageHeight; ++y)
@@ -77,8 +77,8 @@ protected:
     platform::TempFolder store_;
     desktop::FontFiles fonts_;
     std::unique_ptr<driver::HeadlessGame> game_;
-    desktop::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
-    std::unique_ptr<desktop::StageRenderer> kept_;
+    render::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
+    std::unique_ptr<render::StageRenderer> kept_;
     rt::PictureWatch watch_;
 };
 
@@ -91,11 +91,11 @@ TEST_F(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
 TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
     stage().advanceBy(8000);
     drawChanges();
-    root().nxtpage();
+    root().beginPlay();
     for (int id = 1; id <= 12; ++id) root().fields.array.push_back(id);
     for (int frame = 4; frame <= 9; ++frame) {
         std::string where = "room frame " + std::to_string(frame);
-        root().gotoAndStop(frame);
+        root().screen.root().gotoAndStop(frame);
         playFor(400, 1000.0 / 30, where + ", items flying in");
         playFor(1600, 250, where + ", still");
         passPointerOver(where);
@@ -104,8 +104,8 @@ TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
 
 TEST_F(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     stage().advanceBy(8000);
-    root().nxtpage();
-    root().gotoAndStop(4);
+    root().beginPlay();
+    root().screen.root().gotoAndStop(4);
     stage().advanceBy(3000);
     drawChanges();
     EXPECT_TRUE(watch_.look(stage().root()).none()) << "nothing happened between two looks";

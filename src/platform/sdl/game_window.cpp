@@ -116,9 +116,9 @@ void GameWindow::present(const rt::Stage& stage) {
 void GameWindow::fitPicture(SDL_Surface* screen) {
     if (picture_ && picture_->surface()->w == screen->w && picture_->surface()->h == screen->h) return;
     drawing_.reset();
-    picture_ = std::make_unique<SoftwareCanvas>(std::max(screen->w, 1), std::max(screen->h, 1));
+    picture_ = std::make_unique<render::SoftwareCanvas>(std::max(screen->w, 1), std::max(screen->h, 1));
     SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
-    drawing_ = std::make_unique<StageRenderer>(picture_->renderer(), fonts_, Edges::Feathered, picture_->drawnSurface());
+    drawing_ = std::make_unique<render::StageRenderer>(picture_->renderer(), fonts_, render::Edges::Feathered, picture_->drawnSurface());
     watch_.forget();
 }
 

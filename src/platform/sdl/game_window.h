@@ -15,8 +15,8 @@
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/session_replay.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/picture_watch.h"
 #include "shell/session.h"
 
@@ -51,8 +51,8 @@ private:
 
     SDL_Window* window_;
     FontFiles fonts_;
-    std::unique_ptr<SoftwareCanvas> picture_;  // what the window shows, kept between frames
-    std::unique_ptr<StageRenderer> drawing_;
+    std::unique_ptr<render::SoftwareCanvas> picture_;  // what the window shows, kept between frames
+    std::unique_ptr<render::StageRenderer> drawing_;
     rt::PictureWatch watch_;
     CursorShape cursor_;
     FrameLog log_;

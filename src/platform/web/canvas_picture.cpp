@@ -18,9 +18,9 @@ void CanvasPicture::resize(int width, int height) {
 
 std::int64_t CanvasPicture::show(const rt::Stage& stage) {
     if (!canvas_) {
-        canvas_ = std::make_unique<desktop::SoftwareCanvas>(width_, height_);
+        canvas_ = std::make_unique<render::SoftwareCanvas>(width_, height_);
         SDL_SetSurfaceBlendMode(canvas_->surface(), SDL_BLENDMODE_NONE);
-        drawing_ = std::make_unique<desktop::StageRenderer>(canvas_->renderer(), fonts_, desktop::Edges::Feathered,
+        drawing_ = std::make_unique<render::StageRenderer>(canvas_->renderer(), fonts_, render::Edges::Feathered,
                                                             canvas_->drawnSurface());
         watch_.forget();
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/sdl/font_files.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/picture_watch.h"
 #include "runtime/stage.h"
 
@@ -30,8 +30,8 @@ private:
 
     desktop::FontFiles fonts_;
     int width_ = rt::kStageWidth, height_ = rt::kStageHeight;
-    std::unique_ptr<desktop::SoftwareCanvas> canvas_;
-    std::unique_ptr<desktop::StageRenderer> drawing_;
+    std::unique_ptr<render::SoftwareCanvas> canvas_;
+    std::unique_ptr<render::StageRenderer> drawing_;
     rt::PictureWatch watch_;
     std::vector<std::uint8_t> rgba_;  // one block on its way to the page
 };
