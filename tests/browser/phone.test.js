@@ -118,12 +118,12 @@ class Phone {
 
   // Where a finger touches a clip: the driver's tap point, once the clip is
   // shown and the game takes input.
-  async tapPointOf(clipPath, timeoutMs = 15000) {
+  async tapPointOf(clipPath, {whileLocked = false, timeoutMs = 15000} = {}) {
     const end = Date.now() + timeoutMs;
     for (;;) {
       const point = await this.page.evaluate((p) => sixroomsTest.tapPoint(p), clipPath);
-      const locked = await this.check('expect locked == true');
-      if (Array.isArray(point) && !locked.holds) return {x: point[0], y: point[1]};
+      const locked = !whileLocked && (await this.check('expect locked == true')).holds;
+      if (Array.isArray(point) && !locked) return {x: point[0], y: point[1]};
       if (Date.now() > end) assert.fail(`cannot tap ${clipPath}: ${point.error || 'the input stays locked'}`);
       await sleep(20);
     }
@@ -199,12 +199,44 @@ async function playLine(phone, line, where) {
   }
 }
 
+// A drag (press, moves, release) is traced as the player saw it when the
+// finger went down: its points are all found first. A finger goes on where
+// the clips were even when the game, on its own time, moves on under it.
+function dragAt(lines, n) {
+  if (words(lines[n])[0] !== 'press') return null;
+  const drag = [lines[n]];
+  for (let k = n + 1; k < lines.length; ++k) {
+    const command = words(lines[k])[0];
+    if (command === 'release') return drag.concat(lines[k]);
+    if (command !== 'move' && command !== 'move-to') return null;
+    drag.push(lines[k]);
+  }
+  return null;
+}
+
+async function playDrag(phone, drag) {
+  const points = [];
+  for (const line of drag.slice(0, -1)) {
+    const [command, ...rest] = words(line);
+    points.push(command === 'move-to' ? {x: Number(rest[0]), y: Number(rest[1])}
+                                      : await phone.tapPointOf(rest[0], {whileLocked: command === 'move'}));
+  }
+  await phone.press(points[0]);
+  for (const point of points.slice(1)) await phone.moveTo(point);
+  await phone.release();
+}
+
 async function playScript(phone, file) {
-  const lines = fs.readFileSync(file, 'utf8').split('\n');
+  const lines = fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim())
+                  .filter((l) => l && !l.startsWith('#'));
   for (let n = 0; n < lines.length; ++n) {
-    const line = lines[n].trim();
-    if (!line || line.startsWith('#')) continue;
-    await playLine(phone, line, `${path.basename(file)} line ${n + 1}`);
+    const drag = dragAt(lines, n);
+    if (drag) {
+      await playDrag(phone, drag);
+      n += drag.length - 1;
+    } else {
+      await playLine(phone, lines[n], `${path.basename(file)}: ${lines[n]}`);
+    }
   }
 }
 

@@ -17,7 +17,7 @@ constexpr double kLongestFrameMs = 250;
 }  // namespace
 
 WebGame::WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts)
-    : sound_(kDataFolder),
+    : sound_(kDataFolder, platform::SdlSound::kKeepOpen),
       files_(kSaveFolder),
       store_(files_, saveFolder_),
       assets_(kDataFolder),
