@@ -15,7 +15,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/data_paths.cpp APPEND PROPERTY C
              SIXROOMS_DATA_FROM_PROGRAM="${data_from_program}" SIXROOMS_PAGES_FROM_PROGRAM="${pages_from_program}")
 
 # The icon, drawn by the game's own code at the sizes desktops ask for.
-sixrooms_host_tool(make_icon sr_render)
+sixrooms_host_tool(make_icon sr_sdl_media)
 set(SIXROOMS_ICON_SIZES 48 64 128 256)
 set(icons)
 foreach(size ${SIXROOMS_ICON_SIZES})

@@ -2,9 +2,9 @@
 //   make_icon SIZE FILE
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 
+#include "platform/sdl_media/png_file.h"
 #include "render/icon_picture.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +17,8 @@ int main(int argc, char** argv) {
         std::cerr << "make_icon: SIZE is 16 to 1024 pixels\n";
         return 2;
     }
-    try {
-        std::string error;
-        if (render::drawIcon(size)->savePng(argv[2], error)) return 0;
-        std::cerr << "make_icon: " << error << "\n";
-    } catch (const std::runtime_error& e) {
-        std::cerr << "make_icon: " << e.what() << "\n";
-    }
+    std::string error;
+    if (sdl::writePng(render::drawIcon(size)->picture(), argv[2], error)) return 0;
+    std::cerr << "make_icon: " << error << "\n";
     return 1;
 }

@@ -3,14 +3,12 @@
 // The window shows it, and the build writes it as the installed icon.
 
 #include <memory>
-#include <string>
 
 #include "render/software_canvas.h"
 
 namespace render {
 
-// The icon `size` pixels square on a transparent ground. Throws
-// std::runtime_error when SDL cannot draw it.
+// The icon `size` pixels square on a transparent ground.
 std::unique_ptr<SoftwareCanvas> drawIcon(int size);
 
 }  // namespace render
