@@ -15,7 +15,7 @@
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ struct ClockRoom {
     explicit ClockRoom(const sdl::FontFiles& fonts) {
         rt::Stage& stage = game.stage();
         stage.advanceBy(8000);
-        auto& root = static_cast<game::GameRoot&>(stage.root());
-        root.nxtpage();
-        root.gotoAndStop(4);
+        auto& root = stage.context<game::Game>();
+        root.beginPlay();
+        root.screen.root().gotoAndStop(4);
         stage.advanceBy(3000);
         text.emplace(fonts);
         renderer.emplace(canvas.drawn(), *text, render::Edges::Feathered);
