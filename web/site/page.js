@@ -196,7 +196,9 @@ if (testing) {
     check: (line) => JSON.parse(Module.ccall('webTestCheck', 'string', ['string'], [line])),
     tapPoint: (path) => JSON.parse(Module.ccall('webTestTapPoint', 'string', ['string'], [path])),
     playedMs: () => Module._webPlayedMs(),
+    holdClock: (held) => Module._webTestHoldClock(held ? 1 : 0),
     meanDrawMs: () => Module._webMeanDrawMs(),
+    wholeDrawMs: (times) => Module._webWholeDrawMs(times),
     started: () => started,
     clientPoint(x, y) {
       const box = canvas.getBoundingClientRect();

@@ -16,7 +16,7 @@ constexpr double kLongestFrameMs = 250;
 
 }  // namespace
 
-WebGame::WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts)
+WebGame::WebGame(const rt::ArtLibrary& art, const sdl::FontFiles& fonts)
     : sound_(kDataFolder, platform::SdlSound::kKeepOpen),
       files_(kSaveFolder),
       store_(files_, saveFolder_),
@@ -25,7 +25,7 @@ WebGame::WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts)
                 &assets_},
       session_(art, services_),
       faults_(std::cerr),
-      picture_(std::move(fonts)) {}
+      picture_(fonts) {}
 
 void WebGame::start(double nowMs) {
     lastMs_ = nowMs;
@@ -61,7 +61,7 @@ void WebGame::frame(double nowMs) {
 void WebGame::touch(TouchPhase phase, rt::Point at) {
     if (!device_.playing()) return;  // a touch while the game waits is no move in it
     touches_.push_back({phase, at});
-    if (running()) {
+    if (hearing()) {
         faults_.run([&] { session_.stage().advanceTo(playedMs_); });
         deliverTouches();
     }
@@ -106,6 +106,11 @@ void WebGame::back() {
 
 void WebGame::networkMayHaveChanged() {
     deliverNow([&] { network_.look(); });
+}
+
+void WebGame::holdClock(bool held, double nowMs) {
+    follow(nowMs);
+    clockHeld_ = held;
 }
 
 double WebGame::meanDrawMs() {
