@@ -9,8 +9,8 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "runtime/stage.h"
@@ -27,8 +27,8 @@ const rt::ArtLibrary& gameArt() {
 struct ClockRoom {
     platform::TempFolder store;
     driver::HeadlessGame game{gameArt(), {store.path(), false, 0}};
-    desktop::SoftwareCanvas canvas{rt::kStageWidth, rt::kStageHeight};
-    std::optional<desktop::StageRenderer> renderer;
+    render::SoftwareCanvas canvas{rt::kStageWidth, rt::kStageHeight};
+    std::optional<render::StageRenderer> renderer;
     rt::PictureWatch watch;
 
     explicit ClockRoom(const desktop::FontFiles& fonts) {
@@ -38,7 +38,7 @@ struct ClockRoom {
         root.nxtpage();
         root.gotoAndStop(4);
         stage.advanceBy(3000);
-        renderer.emplace(canvas.renderer(), fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+        renderer.emplace(canvas.renderer(), fonts, render::Edges::Feathered, canvas.drawnSurface());
         watch.look(stage.root());
         renderer->draw(stage);
     }

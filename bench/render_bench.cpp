@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
 
@@ -92,12 +92,12 @@ std::optional<desktop::FontFiles> fontsOrSkip(benchmark::State& state) {
     return fonts;
 }
 
-void drawInSoftware(benchmark::State& state, int samples, desktop::Edges edges) {
+void drawInSoftware(benchmark::State& state, int samples, render::Edges edges) {
     Screen screen;
     auto fonts = fontsOrSkip(state);
     if (!fonts) return;
-    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, samples);
-    desktop::StageRenderer renderer(canvas.renderer(), *fonts, edges, canvas.drawnSurface());
+    render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, samples);
+    render::StageRenderer renderer(canvas.renderer(), *fonts, edges, canvas.drawnSurface());
     for (auto _ : state) {
         renderer.draw(*screen.stage);
         canvas.resolve();
@@ -107,9 +107,9 @@ void drawInSoftware(benchmark::State& state, int samples, desktop::Edges edges) 
 
 // With hard edges; with soft edges, as a window drawing in software and a
 // screenshot draw; and soft edges drawn at twice the size and averaged down.
-void BM_RenderSoftwareSharp(benchmark::State& state) { drawInSoftware(state, 1, desktop::Edges::Sharp); }
-void BM_RenderSoftwareFeathered(benchmark::State& state) { drawInSoftware(state, 1, desktop::Edges::Feathered); }
-void BM_RenderSupersampled(benchmark::State& state) { drawInSoftware(state, 2, desktop::Edges::Feathered); }
+void BM_RenderSoftwareSharp(benchmark::State& state) { drawInSoftware(state, 1, render::Edges::Sharp); }
+void BM_RenderSoftwareFeathered(benchmark::State& state) { drawInSoftware(state, 1, render::Edges::Feathered); }
+void BM_RenderSupersampled(benchmark::State& state) { drawInSoftware(state, 2, render::Edges::Feathered); }
 
 // A window's renderer, in a hidden window; reading a pixel back waits until
 // the drawing is done. Skipped without a display.
@@ -128,7 +128,7 @@ void drawInWindow(benchmark::State& state, Uint32 rendererFlags) {
         state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
         Screen screen;
         {
-            desktop::StageRenderer renderer(r, *fonts, desktop::Edges::Feathered);
+            render::StageRenderer renderer(r, *fonts, render::Edges::Feathered);
             for (auto _ : state) {
                 renderer.draw(*screen.stage);
                 Uint32 pixel = 0;

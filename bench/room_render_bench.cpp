@@ -9,8 +9,8 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
 #include "shell/game_root.h"
@@ -37,8 +37,8 @@ void DrawRoom(benchmark::State& state) {
     for (int id = 1; id <= kHeldItems; ++id) ads.fields.array.push_back(id);
     ads.gotoAndStop(static_cast<int>(state.range(0)));
     stage.advanceBy(2000);  // the items have flown in
-    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
     renderer.draw(stage);  // the meshes are cut once, on the first frame
     for (auto _ : state) {
         renderer.draw(stage);

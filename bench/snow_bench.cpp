@@ -12,8 +12,8 @@
 #include "effects/snow_effect.h"
 #include "platform/common/temp_folder.h"
 #include "platform/sdl/font_files.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
@@ -54,8 +54,8 @@ void SnowDrawSoftware(benchmark::State& state) {
     auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     SnowStage snow;
-    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
     for (auto _ : state) {
         renderer.draw(*snow.stage);
         snow.stage->runTicks(1);
@@ -84,8 +84,8 @@ void DrawSnowyScreen(benchmark::State& state) {
     driver::HeadlessGame headless(art, {store.path(), false, 0}, {}, SIXROOMS_ASSETS_DIR);
     rt::Stage& stage = headless.stage();
     stage.advanceBy(static_cast<double>(state.range(0)));
-    desktop::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    desktop::StageRenderer renderer(canvas.renderer(), *fonts, desktop::Edges::Feathered, canvas.drawnSurface());
+    render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
     state.SetLabel(stage.root().currentFrame() == 1 ? "loader" : "menu");
     renderer.draw(stage);
     for (auto _ : state) renderer.draw(stage);

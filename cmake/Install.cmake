@@ -14,9 +14,17 @@ file(RELATIVE_PATH pages_from_program /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/data_paths.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              SIXROOMS_DATA_FROM_PROGRAM="${data_from_program}" SIXROOMS_PAGES_FROM_PROGRAM="${pages_from_program}")
 
+# What --version names: the version, and the commit and build type it was built from.
+execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} describe --always --dirty
+                OUTPUT_VARIABLE SIXROOMS_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT SIXROOMS_COMMIT)
+  set(SIXROOMS_COMMIT "from a source archive")
+endif()
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/version.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             SIXROOMS_VERSION="${PROJECT_VERSION}" SIXROOMS_BUILD="${SIXROOMS_COMMIT} ${CMAKE_BUILD_TYPE}")
+
 # The icon, drawn by the game's own code at the sizes desktops ask for.
-add_executable(make_icon tools/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE sr_render)
+sixrooms_host_tool(make_icon sr_render)
 set(SIXROOMS_ICON_SIZES 48 64 128 256)
 set(icons)
 foreach(size ${SIXROOMS_ICON_SIZES})

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/icon_picture.h"
+#include "render/icon_picture.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     try {
         std::string error;
-        if (desktop::drawIcon(size)->savePng(argv[2], error)) return 0;
+        if (render::drawIcon(size)->savePng(argv[2], error)) return 0;
         std::cerr << "make_icon: " << error << "\n";
     } catch (const std::runtime_error& e) {
         std::cerr << "make_icon: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "driver/command_args.h"
 
+#include "driver/commands.h"
 #include "driver/pointer_path.h"
 #include "driver/script_error.h"
 
@@ -8,6 +9,7 @@ namespace driver {
 double readWaitMs(ScriptArgs& args) {
     const double ms = args.number("milliseconds");
     if (ms < 0) throw ScriptError("cannot wait a negative time");
+    if (ms > kMaxWaitMs) throw ScriptError("cannot wait more than an hour (3600000 ms) in one line");
     return ms;
 }
 

@@ -10,7 +10,7 @@
 
 namespace driver {
 
-// `wait MS`: milliseconds, not negative.
+// `wait MS`: milliseconds, from 0 to an hour.
 double readWaitMs(ScriptArgs& args);
 // `X Y` of a stage point within the pointer's reach.
 rt::Point readStagePoint(ScriptArgs& args);

@@ -2,7 +2,6 @@
 // nothing: there is no program left to move on or to touch.
 
 #include <algorithm>
-#include <limits>
 
 #include "driver/clip_path.h"
 #include "driver/command_args.h"
@@ -83,9 +82,8 @@ void wait(ScriptContext& context, ScriptArgs& args) {
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
-    const long long count = args.count("a number of ticks");
+    const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
-    if (count > std::numeric_limits<int>::max()) throw ScriptError("too many ticks at once");
     game::Session& session = context.game.session();
     for (long long i = 0; i < count && !programGone(context); ++i)
         session.step(rt::Stage::tickTime(session.stage().ticks() + 1));

@@ -22,7 +22,7 @@ bool animating(const rt::Clip& clip) {
                        [](const rt::ClipPtr& child) { return animating(*child); });
 }
 
-// The player's ways out: yes in the exit dialog, or any key while the
+// The player's ways out: yes in the exit dialog, or a device key while the
 // program starts up.
 bool mayAskToEnd(HeadlessGame& game) {
     const rt::Clip& root = game.stage().root();

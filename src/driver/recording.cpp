@@ -7,6 +7,7 @@
 #include "driver/commands.h"
 #include "driver/script_error.h"
 #include "driver/script_lexer.h"
+#include "driver/script_lines.h"
 
 namespace driver {
 
@@ -78,15 +79,16 @@ private:
 Recording readRecording(std::istream& in) {
     RecordingReader reader;
     const Variables none;
+    ScriptLines lines(in);
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        if (isIgnoredLine(text)) continue;
-        try {
+    try {
+        while (lines.next(text)) {
+            if (isIgnoredLine(text)) continue;
             ScriptArgs args(tokenize(text), none);
             reader.take(args);
-        } catch (const ScriptError& e) {
-            throw ScriptError("ERROR " + std::to_string(line) + ": " + e.what());
         }
+    } catch (const ScriptError& e) {
+        throw ScriptError("ERROR " + std::to_string(lines.number()) + ": " + e.what());
     }
     return reader.finish();
 }

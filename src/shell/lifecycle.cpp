@@ -55,15 +55,15 @@ void Lifecycle::handleDeactivate() {
     holdLoader();
 }
 
-// From the menu on, the keys that would leave the program ask first; the
-// desktop gives them no action of its own to suppress. During the loader
-// any key ends the program.
+// Only the back, menu and search keys act: during the loader they end the
+// program at once, from the menu on they ask first (the desktop gives them
+// no action of its own to suppress). Any other key is ignored.
 void Lifecycle::handleKeys(platform::Key key) {
+    if (key == platform::Key::Other) return;
     if (root_.currentFrame() == 1) {
         endProgram();
         return;
     }
-    if (key == platform::Key::Other) return;
     root_.adverts.destroyAd();
     ExitAdFun();
 }

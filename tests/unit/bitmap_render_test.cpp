@@ -21,10 +21,10 @@ rt::BitmapPtr square(int size, std::uint32_t argb) {
 class BitmapRender : public RenderTest, public testing::WithParamInterface<bool> {
 protected:
     // Through the textures when the parameter says so, else into the pixels.
-    desktop::SoftwareCanvas& drawBitmaps() {
+    render::SoftwareCanvas& drawBitmaps() {
         if (!GetParam()) return draw();
-        canvas = std::make_unique<desktop::SoftwareCanvas>(rt::kStageWidth, rt::kStageHeight);
-        desktop::StageRenderer renderer(canvas->renderer(), fonts, desktop::Edges::Feathered);
+        canvas = std::make_unique<render::SoftwareCanvas>(rt::kStageWidth, rt::kStageHeight);
+        render::StageRenderer renderer(canvas->renderer(), fonts, render::Edges::Feathered);
         renderer.draw(*stage);
         canvas->resolve();
         return *canvas;

@@ -38,8 +38,11 @@ TEST(KeyMap, FullScreenKeysAreKeptFromTheGameAndOthersAreNamed) {
         {"Escape", keyOf(SDLK_ESCAPE), false, platform::Key::Back},
         {"back", keyOf(SDLK_AC_BACK), false, platform::Key::Back},
         {"menu", keyOf(SDLK_MENU), false, platform::Key::Menu},
+        {"context menu", keyOf(SDLK_APPLICATION), false, platform::Key::Menu},
         {"search", keyOf(SDLK_AC_SEARCH), false, platform::Key::Search},
         {"a letter", keyOf(SDLK_a), false, platform::Key::Other},
+        {"Alt, as Alt+Tab starts", keyOf(SDLK_LALT, KMOD_LALT), false, platform::Key::Other},
+        {"Ctrl", keyOf(SDLK_LCTRL, KMOD_LCTRL), false, platform::Key::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

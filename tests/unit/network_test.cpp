@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/common/interface_list.h"
-#include "platform/common/network_linux.h"
+#include "platform/linux/interface_list.h"
+#include "platform/linux/network_linux.h"
 #include "platform/headless/switchable_network.h"
 
 using platform::InterfaceEntry;

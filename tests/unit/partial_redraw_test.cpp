@@ -10,8 +10,8 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "shell/game_root.h"
@@ -31,7 +31,7 @@ protected:
         if (!found) GTEST_SKIP() << error;
         fonts_ = *found;
         game_ = std::make_unique<driver::HeadlessGame>(gameArt(), driver::HeadlessSetup{store_.path(), false, 0});
-        kept_ = std::make_unique<desktop::StageRenderer>(keptCanvas_.renderer(), fonts_, desktop::Edges::Feathered,
+        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_.renderer(), fonts_, render::Edges::Feathered,
                                                          keptCanvas_.drawnSurface());
     }
 
@@ -47,8 +47,8 @@ protected:
 
     // The number of pixels where the kept picture differs from a fresh one.
     int differingPixels() {
-        desktop::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
-        desktop::StageRenderer renderer(fresh.renderer(), fonts_, desktop::Edges::Feathered, fresh.drawnSurface());
+        render::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
+        render::StageRenderer renderer(fresh.renderer(), fonts_, render::Edges::Feathered, fresh.drawnSurface());
         renderer.draw(stage());
         int differing = 0;
         for (int y = 0; y < rt::kStageHeight; ++y)
@@ -77,8 +77,8 @@ protected:
     platform::TempFolder store_;
     desktop::FontFiles fonts_;
     std::unique_ptr<driver::HeadlessGame> game_;
-    desktop::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
-    std::unique_ptr<desktop::StageRenderer> kept_;
+    render::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
+    std::unique_ptr<render::StageRenderer> kept_;
     rt::PictureWatch watch_;
 };
 

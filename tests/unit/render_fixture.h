@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
 
@@ -86,10 +86,10 @@ protected:
         return stage->root();
     }
 
-    desktop::SoftwareCanvas& draw(int width = rt::kStageWidth, int height = rt::kStageHeight, int samples = 1) {
+    render::SoftwareCanvas& draw(int width = rt::kStageWidth, int height = rt::kStageHeight, int samples = 1) {
         if (!stage) start();
-        canvas = std::make_unique<desktop::SoftwareCanvas>(width, height, samples);
-        desktop::StageRenderer renderer(canvas->renderer(), fonts, desktop::Edges::Feathered, canvas->drawnSurface());
+        canvas = std::make_unique<render::SoftwareCanvas>(width, height, samples);
+        render::StageRenderer renderer(canvas->renderer(), fonts, render::Edges::Feathered, canvas->drawnSurface());
         renderer.draw(*stage);
         canvas->resolve();
         return *canvas;
@@ -102,7 +102,7 @@ protected:
     rt::ClassRegistry classes;
     rt::Symbol rootSymbol;
     std::unique_ptr<rt::Stage> stage;
-    std::unique_ptr<desktop::SoftwareCanvas> canvas;
+    std::unique_ptr<render::SoftwareCanvas> canvas;
 };
 
 }  // namespace testing_render

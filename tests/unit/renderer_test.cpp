@@ -6,9 +6,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/sdl/shape_outline.h"
+#include "render/shape_outline.h"
 #include "platform/sdl/shot.h"
-#include "platform/sdl/triangulate.h"
+#include "render/triangulate.h"
 #include "render_fixture.h"
 
 using namespace testing_render;
@@ -21,7 +21,7 @@ struct Probe {
     rt::Color expected;
 };
 
-void expectProbes(const desktop::SoftwareCanvas& canvas, const std::vector<Probe>& probes, int tolerance = 3) {
+void expectProbes(const render::SoftwareCanvas& canvas, const std::vector<Probe>& probes, int tolerance = 3) {
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
         EXPECT_NEAR_COLOR(canvas.pixel(p.x, p.y), p.expected, tolerance);
@@ -29,7 +29,7 @@ void expectProbes(const desktop::SoftwareCanvas& canvas, const std::vector<Probe
 }
 
 // Columns of `row` where the pixel is darker than near-white: where text ink lies.
-std::vector<int> inkColumns(const desktop::SoftwareCanvas& canvas, int row, int from, int to) {
+std::vector<int> inkColumns(const render::SoftwareCanvas& canvas, int row, int from, int to) {
     std::vector<int> out;
     for (int x = from; x < to; ++x)
         for (int y = row - 12; y <= row + 12; ++y)
@@ -300,15 +300,15 @@ TEST(Triangulate, TrianglesCoverTheOutlineExactlyOnce) {
     const Case cases[] = {
         {"triangle", {{0, 0}, {10, 0}, {0, 10}}},
         {"square, wound the other way", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
-        {"ellipse", desktop::shapeOutline(disc, 1)},
-        {"large ellipse", desktop::shapeOutline(disc, 8)},
-        {"rounded rect", desktop::shapeOutline(rounded, 2)},
+        {"ellipse", render::shapeOutline(disc, 1)},
+        {"large ellipse", render::shapeOutline(disc, 8)},
+        {"rounded rect", render::shapeOutline(rounded, 2)},
         {"arrow", {{400, 140}, {500, 340}, {400, 260}, {300, 340}}},
         {"comb", {{0, 0}, {50, 0}, {50, 40}, {40, 40}, {40, 10}, {30, 10}, {30, 40}, {20, 40}, {20, 10}, {10, 10}, {10, 40}, {0, 40}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<int> tris = desktop::triangulate(c.outline);
+        std::vector<int> tris = render::triangulate(c.outline);
         ASSERT_EQ(tris.size(), 3 * (c.outline.size() - 2));
         float covered = 0;
         for (std::size_t i = 0; i < tris.size(); i += 3)
@@ -432,8 +432,8 @@ TEST_F(RenderTest, KeptBackdropLooksTheSameFrameAfterFrameAndFollowsItsClip) {
     symbol("Backdrop", shapes);
     rootSymbol.placements.push_back(placed("wall", "Backdrop", 1, at(100, 100)));
     rt::Clip& root = start();
-    desktop::SoftwareCanvas screen(rt::kStageWidth, rt::kStageHeight);
-    desktop::StageRenderer renderer(screen.renderer(), fonts, desktop::Edges::Feathered, screen.drawnSurface());
+    render::SoftwareCanvas screen(rt::kStageWidth, rt::kStageHeight);
+    render::StageRenderer renderer(screen.renderer(), fonts, render::Edges::Feathered, screen.drawnSurface());
     auto picture = [&](int left) {
         std::vector<rt::Color> out;
         for (int y = 95; y < 210; y += 3)

@@ -1,8 +1,10 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -63,6 +65,28 @@ TEST_F(SdlSoundTest, StartPastTheEndOrMissingAssetStaysSilent) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_NE(message.find("missing.wav"), std::string::npos);
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "reported once: " << message;
+}
+
+// Polls until the device is closed, for at most two seconds.
+bool closesSoon(const platform::SdlSound& sound) {
+    for (int i = 0; i < 200 && sound.deviceOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !sound.deviceOpen();
+}
+
+TEST_F(SdlSoundTest, TheDeviceClosesWhileNothingPlaysAndOpensForTheNextSound) {
+    platform::SdlSound sound(assets, std::chrono::milliseconds(20));
+    if (!sound.audible()) GTEST_SKIP() << "no dummy audio driver";
+    EXPECT_TRUE(closesSoon(sound)) << "closed before any sound";
+    sound.loop("button", 0, 999);
+    EXPECT_TRUE(sound.deviceOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(sound.deviceOpen()) << "kept open while a sound plays";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    sound.stopAll();
+    EXPECT_TRUE(closesSoon(sound)) << "closed once quiet";
+    sound.loop("button", 500, 2);  // the chunk loaded before serves the opened device again
+    EXPECT_TRUE(sound.deviceOpen());
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST(SdlSoundWithoutDevice, StaysSilent) {

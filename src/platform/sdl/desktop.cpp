@@ -29,6 +29,10 @@ int fail(const std::string& message) {
     return 2;
 }
 
+Uint32 windowFlags(const DesktopOptions& options) {
+    return SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 int noDisplay(const std::string& why) {
     return fail("no display to open a window on (" + why + "); without one, run sixrooms --headless --script FILE");
 }
@@ -107,7 +111,7 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
         return noDisplay("SDL found only its " + driver + " video driver");
     }
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rt::kStageWidth,
-                                          rt::kStageHeight, SDL_WINDOW_RESIZABLE);
+                                          rt::kStageHeight, windowFlags(options));
     if (!window) {
         std::string why = SDL_GetError();
         SDL_Quit();

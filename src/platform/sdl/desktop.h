@@ -16,6 +16,7 @@ struct DesktopOptions {
     std::uint64_t seed = 0;             // for any randomness (the snow)
     std::filesystem::path record;       // non-empty: the session is recorded there (replacing it)
     std::filesystem::path replay;       // non-empty: this recording is played instead
+    bool fullScreen = false;            // the window starts full screen
 };
 
 // Opens the window and plays until it is closed. Exit status 2 without a

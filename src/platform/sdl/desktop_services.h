@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/common/file_store.h"
-#include "platform/common/network_linux.h"
+#include "platform/linux/network_linux.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/file_assets.h"

@@ -116,9 +116,10 @@ void GameWindow::fitPicture(const rt::Viewport& view) {
     const rt::PixelRect& place = view.picture();
     if (picture_ && picture_->surface()->w == place.width && picture_->surface()->h == place.height) return;
     drawing_.reset();
-    picture_ = std::make_unique<SoftwareCanvas>(place.width, place.height);
+    picture_ = std::make_unique<render::SoftwareCanvas>(place.width, place.height);
     SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
-    drawing_ = std::make_unique<StageRenderer>(picture_->renderer(), fonts_, Edges::Feathered, picture_->drawnSurface());
+    drawing_ = std::make_unique<render::StageRenderer>(picture_->renderer(), fonts_, render::Edges::Feathered,
+                                                       picture_->drawnSurface());
 }
 
 void GameWindow::fillBars(SDL_Surface* screen, const rt::Viewport& view) const {

@@ -18,8 +18,8 @@
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/session_replay.h"
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 #include "runtime/viewport.h"
 #include "shell/session.h"
 
@@ -60,10 +60,10 @@ private:
 
     SDL_Window* window_;
     FontFiles fonts_;
-    std::unique_ptr<SoftwareCanvas> picture_;  // the stage as drawn, kept between frames
-    std::unique_ptr<StageRenderer> drawing_;
-    std::optional<rt::Viewport> shownIn_;      // where the picture was last shown
-    std::optional<SDL_Point> size_;            // the window's real size, asked again after a change
+    std::unique_ptr<render::SoftwareCanvas> picture_;  // the stage as drawn, kept between frames
+    std::unique_ptr<render::StageRenderer> drawing_;
+    std::optional<rt::Viewport> shownIn_;  // where the picture was last shown
+    std::optional<SDL_Point> size_;        // the window's real size, asked again after a change
     CursorShape cursor_;
     FrameLog log_;
     FaultNotes faults_;

@@ -8,7 +8,8 @@ KeyMeaning meaningOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return {false, platform::Key::Back};
-        case SDLK_MENU: return {false, platform::Key::Menu};
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return {false, platform::Key::Menu};
         case SDLK_AC_SEARCH: return {false, platform::Key::Search};
         default: return {false, platform::Key::Other};
     }

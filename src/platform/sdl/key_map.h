@@ -14,7 +14,8 @@ struct KeyMeaning {
 };
 
 // F11 and Alt+Enter switch full screen; Escape and the back key are Back,
-// the menu key Menu, the search key Search; anything else is Other.
+// the menu keys (a keyboard's context-menu key among them) Menu, the search
+// key Search; anything else is Other.
 KeyMeaning meaningOf(const SDL_Keysym& key);
 
 }  // namespace desktop

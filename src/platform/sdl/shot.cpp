@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/sdl/software_canvas.h"
-#include "platform/sdl/stage_renderer.h"
+#include "render/software_canvas.h"
+#include "render/stage_renderer.h"
 
 namespace desktop {
 
@@ -12,8 +12,8 @@ bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string&
     if (!fonts) return false;
     try {
         // At the stage's size: the soft rings along the outlines smooth the edges.
-        SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-        StageRenderer renderer(canvas.renderer(), *fonts, Edges::Feathered, canvas.drawnSurface());
+        render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
+        render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
         renderer.draw(stage);
         canvas.resolve();
         return canvas.savePng(file, error);

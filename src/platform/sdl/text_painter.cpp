@@ -84,7 +84,7 @@ const TextPainter::Rendered* TextPainter::rendered(const Key& key) {
     return &found->second;
 }
 
-void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {
+void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const render::Paint& paint) {
     if (block.text.empty()) return;
     float pixelScale = std::sqrt(m.c * m.c + m.d * m.d);  // screen pixels per local unit, upwards
     int pixels = static_cast<int>(std::lround(block.size * pixelScale));

@@ -10,9 +10,9 @@
 #include <string>
 #include <tuple>
 
-#include "platform/sdl/draw_list.h"
+#include "render/draw_list.h"
 #include "platform/sdl/font_files.h"
-#include "platform/sdl/paint.h"
+#include "render/paint.h"
 #include "runtime/geometry.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -37,7 +37,7 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    void draw(const TextBlock& block, const rt::Matrix& toScreen, const Paint& paint);
+    void draw(const TextBlock& block, const rt::Matrix& toScreen, const render::Paint& paint);
     // Call once per drawn frame; frees textures unused for a few seconds.
     void endFrame();
 
@@ -61,7 +61,7 @@ private:
     FontFiles files_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Rendered> textures_;
-    DrawList quad_;
+    render::DrawList quad_;
     std::uint64_t frame_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/sdl/icon_picture.h"
+#include "render/icon_picture.h"
 
 namespace desktop {
 
@@ -14,7 +14,7 @@ constexpr int kSize = 64;
 
 void setWindowIcon(SDL_Window* window) {
     try {
-        auto icon = drawIcon(kSize);
+        auto icon = render::drawIcon(kSize);
         SDL_SetWindowIcon(window, icon->surface());
     } catch (const std::runtime_error&) {
         // The system's default icon is shown instead.

@@ -1,5 +1,5 @@
 #pragma once
-// The window's icon (platform/sdl/icon_picture.h).
+// The window's icon (render/icon_picture.h).
 
 #include <SDL.h>
 

@@ -1,0 +1,260 @@
+#include "render/stage_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/mesh_emit.h"
+#include "render/rect_fill.h"
+#include "render/triangle_fill.h"
+#include "runtime/hit_test.h"
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+rt::Matrix shifted(const rt::Matrix& m, float dx, float dy) {
+    rt::Matrix out = m;
+    out.tx += dx;
+    out.ty += dy;
+    return out;
+}
+
+// Detail levels step by a factor of sqrt 2 in drawn size.
+int detailLevel(float scale) {
+    return std::clamp(static_cast<int>(std::lround(2 * std::log2(std::max(scale, 1e-3f)))), -12, 12);
+}
+
+float detailOf(int level) { return std::exp2(static_cast<float>(level) / 2); }
+
+// Screen pixels per unit of the clip's parent, across and down: filter sizes
+// are given there and do not grow with the clip's own scale.
+std::pair<float, float> parentScale(const rt::Clip& clip, const rt::Matrix& m) {
+    return {std::sqrt(m.a * m.a + m.b * m.b) / std::max(std::fabs(clip.scaleX), 1e-3f),
+            std::sqrt(m.c * m.c + m.d * m.d) / std::max(std::fabs(clip.scaleY), 1e-3f)};
+}
+
+rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0, 0, 0, 255}; }
+
+// A window's software renderer draws on the window's surface, which a
+// resize replaces; the pixels of other renderers are out of reach.
+SDL_Surface* softwareWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, desktop::FontFiles fonts, Edges edges, SDL_Surface* pixels)
+    : renderer_(renderer),
+      pixels_(pixels),
+      edges_(edges),
+      text_(renderer, std::move(fonts)),
+      batch_(renderer),
+      bitmaps_(renderer) {}
+
+void StageRenderer::draw(const rt::Stage& stage) {
+    begin();
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    drawClip(stage.root(), stretch_, {});
+    finish();
+}
+
+std::vector<SDL_Rect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
+                                                 const rt::PictureWatch& watch) {
+    begin();
+    std::vector<SDL_Rect> drawn;
+    watch_ = &watch;
+    for (const rt::Box& region : regions) {
+        SDL_Rect rect = outputRect(region);
+        if (rect.w <= 0 || rect.h <= 0) continue;
+        drawn.push_back(rect);
+        // What lies in the rectangle on the stage, with its edge pixels whole.
+        region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
+                          static_cast<float>(rect.y + rect.h)}
+                      .transformed(stretch_.inverse());
+        SDL_RenderSetClipRect(renderer_, &rect);
+        if (filling_) SDL_SetClipRect(filling_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        drawClip(stage.root(), stretch_, {});
+        batch_.flush();
+        SDL_RenderFlush(renderer_);
+    }
+    watch_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (filling_) SDL_SetClipRect(filling_, nullptr);
+    finish();
+    return drawn;
+}
+
+void StageRenderer::begin() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    stretch_ = {static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
+    filling_ = pixelsToFill();
+    batch_.fillInto(filling_);
+}
+
+void StageRenderer::finish() {
+    batch_.flush();
+    SDL_RenderFlush(renderer_);
+    text_.endFrame();
+    bitmaps_.endFrame();
+}
+
+// Whole output pixels around a region of the stage.
+SDL_Rect StageRenderer::outputRect(const rt::Box& region) const {
+    rt::Box px = region.transformed(stretch_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int left = std::max(0, static_cast<int>(std::floor(px.left))), top = std::max(0, static_cast<int>(std::floor(px.top)));
+    int right = std::min(w, static_cast<int>(std::ceil(px.right))), bottom = std::min(h, static_cast<int>(std::ceil(px.bottom)));
+    return {left, top, right - left, bottom - top};
+}
+
+bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
+    if (!watch_) return false;
+    const rt::Box* drawn = watch_->drawnBounds(clip);
+    if (!drawn) return true;
+    return drawn->right < region_.left || drawn->left > region_.right || drawn->bottom < region_.top ||
+           drawn->top > region_.bottom;
+}
+
+void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
+    rt::Matrix m = parent * rt::localMatrix(clip);
+    Paint paint = inherited.times(clip.alpha);
+    const rt::Filter* blur = nullptr;
+    for (const rt::Filter& f : clip.filters) {
+        if (f.kind == rt::Filter::Kind::Glow) drawGlow(clip, f, m, paint);
+        else blur = &f;
+    }
+    if (blur) drawBlurred(clip, *blur, m, paint);
+    else drawContent(clip, m, paint);
+    if (clip.brightness > 0) drawContent(clip, m, paint.tinted({255, 255, 255, 255}, std::min(clip.brightness, 1.f)));
+}
+
+void StageRenderer::drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    drawOwn(clip, m, paint);
+    for (const auto& child : clip.children()) drawClip(*child, m, paint);
+}
+
+void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    if (const rt::TextFieldDef* f = clip.textDef()) {
+        drawText({clip.text, f->x, f->y, f->w, f->h, f->fontSize, f->bold, f->align, f->color}, m, paint);
+        return;
+    }
+    if (clip.symbol() && !drawKeptShapes(clip, m, paint)) drawShapes(clip, m, paint);
+    // A tinted pass (glow, flash) draws shapes in one colour; pictures keep theirs and stay out of it.
+    if (clip.bitmaps.empty() || paint.tint) return;
+    batch_.flush();  // keep the order: the shapes lie below the bitmaps
+    for (const rt::PlacedBitmap& placed : clip.bitmaps) bitmaps_.draw(placed, m, paint.alpha, filling_);
+}
+
+void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    float scale = m.scale();
+    for (const rt::Shape& s : clip.symbol()->shapes) {
+        if (!s.frames.contains(clip.currentFrame())) continue;
+        if (s.kind == rt::ShapeKind::Text)
+            drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
+        else if (isUprightRect(s, m))
+            drawUprightRect(s, scale, m, paint);
+        else
+            emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
+    }
+}
+
+bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
+    if (!filling_ || paint.tint || paint.alpha < 1) return false;
+    const rt::Symbol& symbol = *clip.symbol();
+    SDL_Surface* layer = nullptr;
+    SDL_Rect at;
+    if (const LayerCache::Kept* kept = layers_.find(symbol, clip.currentFrame(), m)) {
+        layer = kept->pixels;
+        at = kept->area;
+    } else {
+        auto area = cachedLayerArea(symbol, clip.currentFrame(), m);
+        if (!area) return false;
+        layer = layers_.add(symbol, clip.currentFrame(), m, *area, filling_->format->format);
+        if (!layer) return false;
+        fillLayer(layer, *area, clip, m);
+        at = *area;
+    }
+    batch_.flush();  // keep the order
+    SDL_RenderFlush(renderer_);
+    SDL_BlitSurface(layer, nullptr, filling_, &at);
+    return true;
+}
+
+// The shapes drawn as they would be on screen, moved so the area's corner is
+// the layer's.
+void StageRenderer::fillLayer(SDL_Surface* layer, const SDL_Rect& area, const rt::Clip& clip, const rt::Matrix& m) {
+    batch_.flush();
+    SDL_Surface* screen = filling_;
+    filling_ = layer;
+    batch_.fillInto(layer);
+    drawShapes(clip, shifted(m, static_cast<float>(-area.x), static_cast<float>(-area.y)), {});
+    batch_.flush();
+    filling_ = screen;
+    batch_.fillInto(screen);
+}
+
+void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
+    const Mesh& mesh = meshOf(s, scale);
+    emitBelow(mesh, m, paint, batch_);
+    batch_.flush();  // keep the order
+    fillUprightRect(renderer_, filling_, s, m, paint);
+    emitAbove(edges_, mesh, m, paint, batch_);
+}
+
+void StageRenderer::drawText(const desktop::TextBlock& block, const rt::Matrix& m, const Paint& paint) {
+    batch_.flush();  // keep the order: what was gathered lies below the text
+    text_.draw(block, m, paint);
+}
+
+// A soft outline: the clip drawn in the glow colour, faint, at rings of
+// offsets around its place, below the clip itself.
+void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint) {
+    float pass = std::min(1.f, 0.15f * std::max(glow.strength, 0.f));
+    Paint faint = paint.tinted(glow.color, pass);
+    auto [sx, sy] = parentScale(clip, m);
+    for (float ring : {0.35f, 0.7f}) {
+        for (int k = 0; k < 8; ++k) {
+            float a = kPi / 4 * static_cast<float>(k);
+            rt::Matrix at = shifted(m, std::cos(a) * glow.blurX * ring * sx, std::sin(a) * glow.blurY * ring * sy);
+            drawContent(clip, at, faint);
+        }
+    }
+}
+
+// Soft edges: faint copies in the clip's own colours around its place, then
+// the clip itself on top.
+void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint) {
+    auto [sx, sy] = parentScale(clip, m);
+    Paint faint = paint.times(0.35f);
+    for (int k = 0; k < 8; ++k) {
+        float a = kPi / 4 * static_cast<float>(k);
+        drawContent(clip, shifted(m, std::cos(a) * blur.blurX * 0.35f * sx, std::sin(a) * blur.blurY * 0.35f * sy), faint);
+    }
+    drawContent(clip, m, paint);
+}
+
+SDL_Surface* StageRenderer::pixelsToFill() const {
+    SDL_Surface* pixels = pixels_ ? pixels_ : softwareWindowSurface(renderer_);
+    return canFillInto(pixels) ? pixels : nullptr;
+}
+
+const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {
+    int level = detailLevel(scale);
+    auto [it, added] = meshes_.try_emplace({&shape, level});
+    if (added) it->second = buildMesh(shape, detailOf(level));
+    return it->second;
+}
+
+}  // namespace render
