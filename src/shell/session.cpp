@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "game/make_game.h"
+
 namespace game {
 
 Session::Session(const rt::ArtLibrary& art, platform::Services& services) : device_(services.device) {
     registerGameClasses(classes_, services);
     stage_ = std::make_unique<rt::Stage>(art, classes_);
+    game_ = makeGame(*stage_, services);
 }
 
 Session::~Session() = default;
@@ -87,7 +90,5 @@ void Session::deliver(const rt::Action& event) {
 }
 
 bool Session::ended() const { return device_ && device_->ended(); }
-
-Inspectable* Session::game() { return dynamic_cast<Inspectable*>(&stage_->root()); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game, as every host drives it: the window, the headless
-// driver, a screenshot, a browser page. The host owns the services and the
+// driver, a screenshot, a browser page: the clip classes bound to the art,
+// the stage, and the game on it. The host owns the services and the
 // clock; the session never blocks and never sleeps.
 //
 // A host's loop:
@@ -33,9 +34,6 @@
 #include "shell/inspectable.h"
 
 namespace game {
-
-// Binds every clip class of the game to its art symbol.
-void registerGameClasses(rt::ClassRegistry& classes, platform::Services& services);
 
 // What one step tells its host.
 struct StepResult {
@@ -88,8 +86,7 @@ public:
     bool ended() const;
     rt::Stage& stage() { return *stage_; }
     const rt::Stage& stage() const { return *stage_; }
-    // Null while the root is not a game root (the bare sample art).
-    Inspectable* game();
+    Inspectable* game() { return game_.get(); }
 
 private:
     void deliverToGame(const std::function<void(platform::DeviceEvents&)>& event);
@@ -97,6 +94,8 @@ private:
 
     platform::DeviceService* device_;
     rt::ClassRegistry classes_;
+    // Declared before the stage: the stage's clips go first.
+    std::unique_ptr<Inspectable> game_;
     std::unique_ptr<rt::Stage> stage_;
     rt::PictureWatch watch_;
     rt::PictureChange change_;
