@@ -5,7 +5,7 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 
 namespace driver {
 
@@ -19,7 +19,7 @@ int runShot(const rt::ArtLibrary& art, const ShotOptions& options, std::ostream&
                           options.assetsFolder);
         game.session().step(options.afterMs);
         std::string error;
-        if (!desktop::writeStagePng(game.stage(), options.file, error)) {
+        if (!sdl::writeStagePng(game.stage(), options.file, error)) {
             err << "sixrooms: " << error << "\n";
             return 2;
         }

@@ -70,7 +70,7 @@ void replayInWindow(GameWindow& view, const rt::ArtLibrary& art, const driver::R
     }
 }
 
-int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options,
+int playInWindow(SDL_Window* window, const sdl::FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options,
                  const std::optional<driver::Recording>& recorded, RecordingFile* recording) {
     GameWindow view(window, fonts);
     if (recorded) {
@@ -101,7 +101,7 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
         return fail(e.what());
     }
     std::string error;
-    auto fonts = findFontFiles(usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return fail(error);
     if (noDisplayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());

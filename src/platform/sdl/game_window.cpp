@@ -29,7 +29,8 @@ SDL_Rect shifted(const SDL_Rect& r, const rt::PixelRect& by) { return {r.x + by.
 
 }  // namespace
 
-GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), fonts_(fonts), faults_(std::cerr) {
+GameWindow::GameWindow(SDL_Window* window, const sdl::FontFiles& fonts)
+    : window_(window), fonts_(fonts), text_(fonts), faults_(std::cerr) {
     chooseWindowFramebuffer();
     SDL_Surface* screen = screenOf(window_);
     fitPicture({screen->w, screen->h});
@@ -85,13 +86,14 @@ void GameWindow::present(game::Session& session) {
         session.redrawWhole();
     }
     const rt::PictureChange& change = session.lookAtPicture();
-    SDL_Surface* picture = picture_->surface();
+    SDL_Surface* picture = shown_->get();
     std::vector<SDL_Rect> drawn;
     if (change.whole) {
         drawing_->draw(session.stage());
         drawn.push_back({0, 0, picture->w, picture->h});
     } else if (!change.none()) {
-        drawn = drawing_->drawRegions(session.stage(), change.regions, session.pictureWatch());
+        for (const render::PixelRect& r : drawing_->drawRegions(session.stage(), change.regions, session.pictureWatch()))
+            drawn.push_back({r.x, r.y, r.w, r.h});
     }
     if (drawn.empty()) return;
     std::int64_t pixels = 0;
@@ -114,12 +116,13 @@ void GameWindow::present(game::Session& session) {
 // The picture has the size of its place in the window; a new size starts a new picture.
 void GameWindow::fitPicture(const rt::Viewport& view) {
     const rt::PixelRect& place = view.picture();
-    if (picture_ && picture_->surface()->w == place.width && picture_->surface()->h == place.height) return;
+    if (picture_ && picture_->picture().width() == place.width && picture_->picture().height() == place.height) return;
     drawing_.reset();
+    shown_.reset();
     picture_ = std::make_unique<render::SoftwareCanvas>(place.width, place.height);
-    SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
-    drawing_ = std::make_unique<render::StageRenderer>(picture_->renderer(), fonts_, render::Edges::Feathered,
-                                                       picture_->drawnSurface());
+    shown_ = std::make_unique<sdl::PixelSurface>(picture_->picture());
+    SDL_SetSurfaceBlendMode(shown_->get(), SDL_BLENDMODE_NONE);
+    drawing_ = std::make_unique<render::StageRenderer>(picture_->drawn(), text_, render::Edges::Feathered);
 }
 
 void GameWindow::fillBars(SDL_Surface* screen, const rt::Viewport& view) const {

@@ -18,6 +18,8 @@
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/session_replay.h"
+#include "platform/sdl_media/pixel_surface.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/viewport.h"
@@ -28,7 +30,7 @@ namespace desktop {
 class GameWindow {
 public:
     // Throws std::runtime_error when the window's picture cannot be made.
-    GameWindow(SDL_Window* window, const FontFiles& fonts);
+    GameWindow(SDL_Window* window, const sdl::FontFiles& fonts);
 
     // Starts `session` and plays it until the end. With a `replay` the
     // recorded steps are played instead of the player's: the window then takes
@@ -59,8 +61,10 @@ private:
     void toggleFullScreen();
 
     SDL_Window* window_;
-    FontFiles fonts_;
+    sdl::FontFiles fonts_;  // for the word at the end of a replay
+    sdl::TextPainter text_;
     std::unique_ptr<render::SoftwareCanvas> picture_;  // the stage as drawn, kept between frames
+    std::unique_ptr<sdl::PixelSurface> shown_;         // the picture, as SDL blits it to the window
     std::unique_ptr<render::StageRenderer> drawing_;
     std::optional<rt::Viewport> shownIn_;  // where the picture was last shown
     std::optional<SDL_Point> size_;        // the window's real size, asked again after a change

@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-void showReplayEndNotice(SDL_Surface* screen, const FontFiles& fonts) {
+void showReplayEndNotice(SDL_Surface* screen, const sdl::FontFiles& fonts) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(fonts.bold.c_str(), std::max(12, screen->h / 30)),
                                                         TTF_CloseFont);

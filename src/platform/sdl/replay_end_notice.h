@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/font_files.h"
+#include "platform/sdl_media/font_files.h"
 
 namespace desktop {
 
@@ -12,6 +12,6 @@ inline constexpr const char* kReplayEndText = "The replay has reached its end. A
 
 // Draws the notice onto `screen`. Throws std::runtime_error when the font
 // cannot be opened.
-void showReplayEndNotice(SDL_Surface* screen, const FontFiles& fonts);
+void showReplayEndNotice(SDL_Surface* screen, const sdl::FontFiles& fonts);
 
 }  // namespace desktop
