@@ -87,6 +87,13 @@ export class Phone {
     await this.page.waitForFunction(() => window.sixroomsTest && sixroomsTest.started(), {timeout: 60000});
   }
 
+  // Waits until the saved game holds what `holds` looks for and is kept in
+  // the browser's database: what a reload or a killed browser finds.
+  async savedAndKept(holds) {
+    await this.page.waitForFunction(`sixroomsTest.savesKept() && (${holds})(sixroomsTest.savedGame())`,
+                                    {timeout: 15000});
+  }
+
   async reload() {
     await this.page.reload();
     await this.page.waitForFunction(() => window.sixroomsTest && sixroomsTest.started(), {timeout: 60000});

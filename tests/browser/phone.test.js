@@ -57,6 +57,7 @@ describe('Six Rooms on a phone', () => {
       await phone.tapClip('@Symbol208_206/sk');
       await phone.until('expect flag redstone_taken == true');
       await phone.until('expect field array == [9]');
+      await phone.savedAndKept('(saved) => saved.array.includes(9)');
 
       await phone.reload();
       await phone.until('expect label . == "playpage"', 30000);
@@ -74,8 +75,10 @@ describe('Six Rooms on a phone', () => {
       const other = await browser.newPage();  // the player switches to another app
       await phone.page.waitForFunction(() => document.hidden);
       const hiddenAt = await phone.playedMs();
-      const saved = await phone.page.evaluate(() => FS.readFile('/save/tarnix.json', {encoding: 'utf8'}));
-      assert.equal(JSON.parse(saved).lastFrame, 4, 'the saved game names the room');
+      // The save of the first room held no played seconds; hiding saves the clock too.
+      const seconds = Number((await phone.check('let seconds field timerunss')).actual);
+      assert.ok(seconds >= 1, `the play clock ran before the page was hidden (${seconds} s)`);
+      await phone.savedAndKept(`(saved) => saved.lastFrame === 4 && saved.timerunss === ${seconds}`);
       await sleep(1500);
       assert.equal(await phone.playedMs(), hiddenAt, 'the clock stood while the page was hidden');
       await other.close();

@@ -8,29 +8,29 @@
 
 namespace web {
 
-void CanvasPicture::resize(int width, int height) {
+bool CanvasPicture::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (canvas_ && width == width_ && height == height_) return;
+    if (width == width_ && height == height_) return false;
     width_ = width;
     height_ = height;
     drawing_.reset();
     canvas_.reset();
+    return true;
 }
 
-std::int64_t CanvasPicture::show(const rt::Stage& stage) {
+std::int64_t CanvasPicture::show(const rt::Stage& stage, const rt::PictureChange& change,
+                                 const rt::PictureWatch& watch) {
     if (!canvas_) {
         canvas_ = std::make_unique<render::SoftwareCanvas>(width_, height_);
         drawing_ = std::make_unique<render::StageRenderer>(canvas_->drawn(), text_, render::Edges::Feathered);
-        watch_.forget();
     }
-    const rt::PictureChange change = watch_.look(stage.root());
     std::vector<render::PixelRect> drawn;
     if (change.whole) {
         drawing_->draw(stage);
         drawn.push_back(canvas_->picture().whole());
     } else if (!change.none()) {
-        drawn = drawing_->drawRegions(stage, change.regions, watch_);
+        drawn = drawing_->drawRegions(stage, change.regions, watch);
     }
     std::int64_t pixels = 0;
     for (const render::PixelRect& area : drawn) {

@@ -6,6 +6,7 @@
 // to the browser's database, so no step runs before the last save lasts.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     void setHeld(bool held, double nowMs);
     void back();
     void networkMayHaveChanged();
-    void resize(int width, int height) { picture_.resize(width, height); }
+    void resize(int width, int height);
     void carried(const std::string& error) { saveFolder_.carried(error); }
     // For the browser test: while held, the clock stands but touches are
     // heard, so the test looks at the game and touches it in one instant,
@@ -52,6 +53,8 @@ public:
 
     game::Session& session() { return session_; }
     double playedMs() const { return playedMs_; }
+    // Every save so far is kept in the browser's database.
+    bool savesKept() const { return !store_.settling(); }
     // The mean time a frame took to draw, in ms, since the last call.
     double meanDrawMs();
     // The mean time of a whole draw of the stage as it is, at 960 x 640.
@@ -66,9 +69,12 @@ private:
     void follow(double nowMs);
     bool hearing() const { return device_.playing() && !store_.settling(); }
     bool running() const { return hearing() && !clockHeld_; }
-    // Runs a device event now: the game catches up with the clock first.
-    void deliverNow(const std::function<void()>& event);
+    // The game catches up with its clock, then hears `event`.
+    void hear(const std::function<void()>& event);
+    // Tells the game when the player's attention came or went.
+    void attentionChanged(bool wasAttending);
     void deliverTouches();
+    void show();
 
     platform::SdlSound sound_;
     platform::FileStore files_;

@@ -91,6 +91,8 @@ EMSCRIPTEN_KEEPALIVE double webMeanDrawMs() { return runningGame() ? runningGame
 
 EMSCRIPTEN_KEEPALIVE double webWholeDrawMs(int times) { return runningGame() ? runningGame()->wholeDrawMs(times) : 0; }
 
+EMSCRIPTEN_KEEPALIVE int webTestSavesKept() { return runningGame() && runningGame()->savesKept() ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE void webTestHoldClock(int held) {
     if (runningGame()) runningGame()->holdClock(held != 0, emscripten_get_now());
 }
