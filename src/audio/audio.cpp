@@ -24,10 +24,10 @@ void Audio::switchMusicOn() {
 
 void Audio::armMuteButton() {
     if (rt::Clip* button = screen_.child("mute_btn"))
-        button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { mutefun(); });
+        button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { openPanel(); });
 }
 
-void Audio::mutefun() {
+void Audio::openPanel() {
     if (fields_.mutStart) return;
     fields_.mutStart = true;
     fields_.gametimePause = true;

@@ -37,10 +37,11 @@ public:
     // Starts the music and shows the panel's music toggle as on.
     void switchMusicOn();
 
-    // First-room set-up: `mute_btn` opens the panel on a press.
+    // First-room set-up: `mute_btn` opens the panel on a press (the
+    // handler keeps the design's name mutefun).
     void armMuteButton();
     // Opens the panel; does nothing while it is open.
-    void mutefun();
+    void openPanel();
     // Closes the panel (its close button).
     void closePanel();
 

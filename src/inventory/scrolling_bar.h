@@ -14,13 +14,15 @@ public:
 
     explicit ScrollingBar(const rt::ClipInit& init);
 
-    void arr_Fun();
-    void udown_fun();
-    void ddown_fun();
-    void endFun();
+    // Each arrow answers while there is a page its way (the handlers keep
+    // the design's names udown_fun and ddown_fun).
+    void armArrows();
+    void showNextPage();
+    void showPreviousPage();
 
 private:
     void scrollBy(float dy);
+    void scrolled();
 };
 
 }  // namespace game

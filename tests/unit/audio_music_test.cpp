@@ -91,7 +91,7 @@ TEST_F(AudioTest, TheMuteButtonOpensThePanelUnderTheInputLock) {
     EXPECT_FLOAT_EQ(panel().y, Audio::kPanelOpenY);
     EXPECT_FALSE(inputLocked());
 
-    audio_.mutefun();
+    audio_.openPanel();
     EXPECT_FALSE(inputLocked());
 
     audio_.closePanel();
