@@ -16,8 +16,8 @@ class Audio {
 public:
     static constexpr const char* kMusic = "bgSound";
     static constexpr int kLoopForever = 2147483647;
-    static constexpr float kPanelOpenY = 0;
-    static constexpr float kPanelClosedY = -650;
+    // The panel opens here; it closes to where the art places it.
+    static constexpr rt::Point kPanelOpen = {0, 0};
     static constexpr double kOpenSeconds = 0.1;
     static constexpr double kCloseSeconds = 0.2;
 
@@ -46,7 +46,7 @@ public:
     void closePanel();
 
 private:
-    void movePanel(float y, double seconds);
+    void movePanel(bool open, double seconds);
 
     const Screen& screen_;
     platform::SoundService& sound_;

@@ -1,5 +1,6 @@
 #include "inventory/scrolling_bar.h"
 
+#include "inventory/bar_layout.h"
 #include "runtime/stage.h"
 #include "shell/game_context.h"
 
@@ -15,7 +16,7 @@ ScrollingBar::ScrollingBar(const rt::ClipInit& init) : Clip(init) {
 void ScrollingBar::armArrows() {
     const rt::Clip* list = child("content");
     if (!list) return;
-    if (list->y > kLastPageY)
+    if (list->y > bar::kLastPageY)
         if (rt::Clip* up = child("Up_Arr")) up->arm(rt::PointerEvent::Press, "udown_fun", [this](const rt::PointerInfo&) { showNextPage(); });
     if (list->y <= 0)
         if (rt::Clip* down = child("Down_Arr")) down->arm(rt::PointerEvent::Click, "ddown_fun", [this](const rt::PointerInfo&) { showPreviousPage(); });
@@ -23,12 +24,12 @@ void ScrollingBar::armArrows() {
 
 void ScrollingBar::showNextPage() {
     const rt::Clip* list = child("content");
-    if (list && list->y > kLastPageY) scrollBy(-kPage);
+    if (list && list->y > bar::kLastPageY) scrollBy(-bar::kPage);
 }
 
 void ScrollingBar::showPreviousPage() {
     const rt::Clip* list = child("content");
-    if (list && list->y < 0) scrollBy(kPage);
+    if (list && list->y < 0) scrollBy(bar::kPage);
 }
 
 void ScrollingBar::scrollBy(float dy) {
@@ -36,7 +37,7 @@ void ScrollingBar::scrollBy(float dy) {
     const GameContext game = GameContext::of(*this);
     game.deselect();
     game.lockInput();
-    stage().tween(*list, {kScrollSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { scrolled(); }});
+    stage().tween(*list, {bar::kPageSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { scrolled(); }});
 }
 
 void ScrollingBar::scrolled() {

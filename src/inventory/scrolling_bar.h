@@ -8,10 +8,6 @@ namespace game {
 
 class ScrollingBar : public rt::Clip {
 public:
-    static constexpr float kPage = 390;
-    static constexpr float kLastPageY = -1560;
-    static constexpr double kScrollSeconds = 0.5;
-
     explicit ScrollingBar(const rt::ClipInit& init);
 
     // Each arrow answers while there is a page its way (the handlers keep

@@ -19,6 +19,7 @@ using testing_rt::square;
 class AudioTest : public ::testing::Test {
 protected:
     using Audio = game::Audio;
+    static constexpr float kClosedY = -650;
 
     static void build(rt::ArtLibrary& art, rt::Symbol& root) {
         art.add(square("Toggle", 2));
@@ -27,7 +28,7 @@ protected:
         panel.name = "Panel";
         panel.placements.push_back(at("bg_snd", "Toggle", 0, 0, 1));
         art.add(std::move(panel));
-        root.placements.push_back(at("mute_bg", "Panel", 0, Audio::kPanelClosedY, 1));
+        root.placements.push_back(at("mute_bg", "Panel", 0, kClosedY, 1));
         root.placements.push_back(at("mute_btn", "Button", 900, 10, 2));
     }
 
@@ -88,7 +89,7 @@ TEST_F(AudioTest, TheMuteButtonOpensThePanelUnderTheInputLock) {
     EXPECT_TRUE(fields().gametimePause);
     EXPECT_TRUE(inputLocked());
     small_.wait(200);
-    EXPECT_FLOAT_EQ(panel().y, Audio::kPanelOpenY);
+    EXPECT_FLOAT_EQ(panel().y, Audio::kPanelOpen.y);
     EXPECT_FALSE(inputLocked());
 
     audio_.openPanel();
@@ -99,7 +100,7 @@ TEST_F(AudioTest, TheMuteButtonOpensThePanelUnderTheInputLock) {
     EXPECT_FALSE(fields().gametimePause);
     EXPECT_TRUE(inputLocked());
     small_.wait(300);
-    EXPECT_FLOAT_EQ(panel().y, Audio::kPanelClosedY);
+    EXPECT_FLOAT_EQ(panel().y, kClosedY);
     EXPECT_FALSE(inputLocked());
 }
 
