@@ -4,23 +4,36 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/bitmap_drawing.h"
+
 namespace render {
 
 namespace {
 
 constexpr float kUnscaled = 1e-4f;
 
-// Premultiplied `source` at `alpha` over an xRGB pixel.
+// A premultiplied pixel at `alpha256` / 256, two channels at a time.
+inline Uint32 faded(Uint32 source, Uint32 alpha256) {
+    const Uint32 alphaGreen = ((source >> 8) & 0xFF00FFu) * alpha256 & 0xFF00FF00u;
+    const Uint32 redBlue = ((source & 0xFF00FFu) * alpha256 >> 8) & 0xFF00FFu;
+    return alphaGreen | redBlue;
+}
+
+// Premultiplied `source` at `alpha256` / 256 over an xRGB pixel. The pixel
+// below is weakened by what the source leaves of it, rounded, red and blue
+// in one word and green in another; a premultiplied colour never exceeds
+// its alpha, so the sums stay within their channels.
 inline Uint32 over(Uint32 under, Uint32 source, Uint32 alpha256) {
-    Uint32 sa = (source >> 24) * alpha256 >> 8;
+    if (alpha256 < 256) source = faded(source, alpha256);
+    const Uint32 sa = source >> 24;
+    if (sa == 255) return source;
     if (sa == 0) return under;
-    Uint32 keep = 255 - sa;
-    auto channel = [&](int shift) {
-        Uint32 s = (source >> shift & 255) * alpha256 >> 8;
-        Uint32 d = under >> shift & 255;
-        return std::min<Uint32>(255, s + (d * keep + 127) / 255) << shift;
-    };
-    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+    const Uint32 keep = 255 - sa;
+    Uint32 redBlue = (under & 0xFF00FFu) * keep + 0x800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    Uint32 green = (under & 0x00FF00u) * keep + 0x008000u;
+    green = ((green + ((green >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    return 0xFF000000u | ((source & 0xFFFFFFu) + redBlue + green);
 }
 
 class LockedPixels {
@@ -45,6 +58,9 @@ bool unscaled(const rt::Matrix& m) {
     return std::fabs(m.a - 1) < kUnscaled && std::fabs(m.d - 1) < kUnscaled && m.b == 0 && m.c == 0;
 }
 
+// Scaled, neither turned nor flipped.
+bool upright(const rt::Matrix& m) { return m.a > 0 && m.d > 0 && m.b == 0 && m.c == 0; }
+
 void blendUnscaled(const LockedPixels& out, const rt::Bitmap& bitmap, int left, int top, Uint32 alpha256) {
     const SDL_Rect& clip = out.clip();
     const int x0 = std::max(left, clip.x), x1 = std::min(left + bitmap.width(), clip.x + clip.w);
@@ -57,8 +73,8 @@ void blendUnscaled(const LockedPixels& out, const rt::Bitmap& bitmap, int left, 
     }
 }
 
-// Every output pixel whose centre falls on the bitmap, sampled at the
-// nearest bitmap pixel.
+// Every output pixel whose centre falls on the bitmap, sampled between the
+// bitmap's pixels.
 void blendTransformed(const LockedPixels& out, const rt::Bitmap& bitmap, const rt::Matrix& m, Uint32 alpha256) {
     if (!m.invertible()) return;
     const float w = float(bitmap.width()), h = float(bitmap.height());
@@ -74,7 +90,7 @@ void blendTransformed(const LockedPixels& out, const rt::Bitmap& bitmap, const r
         for (int x = x0; x < x1; ++x) {
             rt::Point p = back.apply({float(x) + 0.5f, float(y) + 0.5f});
             if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-            std::uint32_t source = bitmap.at(static_cast<int>(p.x), static_cast<int>(p.y));
+            std::uint32_t source = rt::sampleBetween(bitmap, p.x, p.y);
             if (source) target[x] = over(target[x], source, alpha256);
         }
     }
@@ -112,10 +128,15 @@ void BitmapPainter::draw(const rt::PlacedBitmap& placed, const rt::Matrix& paren
     SDL_RenderFlush(renderer_);  // what the renderer was given lies below
     LockedPixels out(pixels);
     Uint32 alpha256 = static_cast<Uint32>(std::lround(std::min(alpha, 1.f) * 256));
-    if (unscaled(m))
-        blendUnscaled(out, *bitmap, static_cast<int>(std::lround(m.tx)), static_cast<int>(std::lround(m.ty)), alpha256);
-    else
+    const int left = static_cast<int>(std::lround(m.tx)), top = static_cast<int>(std::lround(m.ty));
+    if (unscaled(m)) {
+        blendUnscaled(out, *bitmap, left, top, alpha256);
+    } else if (upright(m)) {
+        const Sprite& sprite = sprites_.of(*bitmap, m.a, m.d);
+        if (!sprite.pixels.empty()) blendUnscaled(out, sprite.pixels, left + sprite.left, top + sprite.top, alpha256);
+    } else {
         blendTransformed(out, *bitmap, m, alpha256);
+    }
 }
 
 void BitmapPainter::drawTexture(const rt::Bitmap& bitmap, const rt::Matrix& m, float alpha, bool smooth) {
@@ -152,6 +173,7 @@ SDL_Texture* BitmapPainter::textureOf(const rt::Bitmap& bitmap) {
 }
 
 void BitmapPainter::endFrame() {
+    sprites_.endFrame();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (!it->second.drawn) {
             SDL_DestroyTexture(it->second.texture);

@@ -1,14 +1,17 @@
 #pragma once
 // Draws the bitmaps placed on clips. Given the pixels a software renderer
-// draws on, it blends them straight in (an unscaled bitmap row by row, the
-// rest sampled through the inverse transform); otherwise it draws each as a
-// texture, made once per bitmap version and dropped when no longer drawn.
+// draws on, it blends them straight in: an unscaled bitmap row by row, a
+// scaled one as its kept sprite at that scale, a turned one sampled through
+// the inverse transform, both sampled between the bitmap's pixels.
+// Otherwise it draws each as a texture, made once per bitmap version and
+// dropped when no longer drawn.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <unordered_map>
 
+#include "render/scaled_sprites.h"
 #include "runtime/bitmap.h"
 #include "runtime/geometry.h"
 
@@ -24,7 +27,8 @@ public:
     // `m` takes the clip's coordinates to the output's; `pixels` (may be
     // null) is what the renderer draws on, when it can be filled directly.
     void draw(const rt::PlacedBitmap& placed, const rt::Matrix& m, float alpha, SDL_Surface* pixels);
-    // Drops the textures of bitmaps not drawn since the last call.
+    // Drops the textures of bitmaps not drawn since the last call, and
+    // sprites not drawn for a while.
     void endFrame();
 
 private:
@@ -39,6 +43,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Cached> textures_;
+    ScaledSprites sprites_;
 };
 
 }  // namespace render

@@ -58,15 +58,26 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, desktop::FontFiles fonts, E
 
 void StageRenderer::draw(const rt::Stage& stage) {
     begin();
+    drawWhole(stage);
+    finish();
+}
+
+void StageRenderer::drawWhole(const rt::Stage& stage) {
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
     drawClip(stage.root(), stretch_, {});
-    finish();
 }
 
 std::vector<SDL_Rect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                                  const rt::PictureWatch& watch) {
     begin();
+    if (const rt::Clip* under = backdropToKeep(regions, watch)) {
+        keepBefore_ = under;
+        drawWhole(stage);
+        keepBefore_ = nullptr;
+        finish();
+        return {outputRect({0, 0, static_cast<float>(rt::kStageWidth), static_cast<float>(rt::kStageHeight)})};
+    }
     std::vector<SDL_Rect> drawn;
     watch_ = &watch;
     for (const rt::Box& region : regions) {
@@ -79,10 +90,16 @@ std::vector<SDL_Rect> StageRenderer::drawRegions(const rt::Stage& stage, const s
                       .transformed(stretch_.inverse());
         SDL_RenderSetClipRect(renderer_, &rect);
         if (filling_) SDL_SetClipRect(filling_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderFillRect(renderer_, &rect);
+        if (backdrop_.before()) {
+            backdrop_.restore(filling_, rect);
+            passing_ = true;
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
         drawClip(stage.root(), stretch_, {});
+        passing_ = false;
         batch_.flush();
         SDL_RenderFlush(renderer_);
     }
@@ -108,6 +125,45 @@ void StageRenderer::finish() {
     bitmaps_.endFrame();
 }
 
+// Worth it when a third of the picture or more changes, from the same clip
+// on as at the last picture; kept only in software, and while nothing drawn
+// before its clip changes.
+const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch) {
+    if (const rt::Clip* kept = backdrop_.before(); !kept || !watch.unchangedBefore(*kept)) backdrop_.drop();
+    const rt::Clip* first = watch.firstChanged();
+    const rt::Clip* candidate = std::exchange(backdropCandidate_, nullptr);
+    if (backdrop_.before() || !filling_ || !first || !Backdrop::canKeepBefore(*first)) return nullptr;
+    long changed = 0;
+    for (const rt::Box& region : regions) {
+        SDL_Rect r = outputRect(region);
+        changed += static_cast<long>(std::max(r.w, 0)) * std::max(r.h, 0);
+    }
+    if (3 * changed < static_cast<long>(filling_->w) * filling_->h) return nullptr;
+    if (first == candidate) return first;
+    backdropCandidate_ = first;
+    return nullptr;
+}
+
+void StageRenderer::keepBackdrop(const rt::Clip& clip) {
+    keepBefore_ = nullptr;
+    batch_.flush();
+    SDL_RenderFlush(renderer_);
+    backdrop_.keep(filling_, clip);
+}
+
+bool StageRenderer::passedBy(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (&clip == backdrop_.before()) {
+        passing_ = false;
+        return false;
+    }
+    const std::vector<const rt::Clip*>& path = backdrop_.path();
+    if (std::find(path.begin(), path.end(), &clip) == path.end()) return true;
+    rt::Matrix m = parent * rt::localMatrix(clip);
+    Paint paint = inherited.times(clip.alpha);
+    for (const auto& child : clip.children()) drawClip(*child, m, paint);
+    return true;
+}
+
 // Whole output pixels around a region of the stage.
 SDL_Rect StageRenderer::outputRect(const rt::Box& region) const {
     rt::Box px = region.transformed(stretch_);
@@ -127,6 +183,8 @@ bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
 }
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (&clip == keepBefore_) keepBackdrop(clip);
+    if (passing_ && passedBy(clip, parent, inherited)) return;
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
