@@ -10,6 +10,7 @@
 #include "driver/script_args.h"
 #include "driver/script_error.h"
 #include "driver/script_lexer.h"
+#include "driver/script_lines.h"
 
 namespace {
 
@@ -42,15 +43,19 @@ void readQueryLine(const std::vector<driver::Token>& tokens, const driver::Varia
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const driver::Variables variables{{"n", 3}, {"held", driver::Value::array({35, 12})}, {"t", "x"}};
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+    driver::ScriptLines lines(script);
     std::string line;
-    while (std::getline(script, line)) {
-        if (driver::isIgnoredLine(line)) continue;
-        try {
-            const std::vector<driver::Token> tokens = driver::tokenize(line);
-            readValues(tokens, variables);
-            readQueryLine(tokens, variables);
-        } catch (const driver::ScriptError&) {
+    try {
+        while (lines.next(line)) {
+            if (driver::isIgnoredLine(line)) continue;
+            try {
+                const std::vector<driver::Token> tokens = driver::tokenize(line);
+                readValues(tokens, variables);
+                readQueryLine(tokens, variables);
+            } catch (const driver::ScriptError&) {
+            }
         }
+    } catch (const driver::ScriptError&) {  // a line or the script past its limit
     }
     return 0;
 }

@@ -2,13 +2,23 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 
 #include "app/data_paths.h"
+#include "app/number_options.h"
 #include "app/version.h"
+#include "driver/commands.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/art_loader.h"
+
+namespace {
+
+constexpr long long kMaxMonkeySteps = driver::kMaxMonkeySteps;
+constexpr double kMaxWaitMs = driver::kMaxWaitMs;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Six Rooms: escape from a house of six rooms"};
@@ -33,14 +43,17 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window (with --script or --monkey)")->group(driver);
     app.add_option("--script", script, "Driver script to run, - for standard input")->type_name("FILE")->group(driver);
     app.add_option("--monkey", monkeySteps, "Random play of N steps, checked after each")
-        ->check(CLI::PositiveNumber)
+        ->check(app::wholeNumberFrom(1, kMaxMonkeySteps))
         ->type_name("N")
         ->group(driver);
-    app.add_option("--seed", seed, "Seed for any randomness")->type_name("N")->group(driver);
+    app.add_option("--seed", seed, "Seed for any randomness")
+        ->check(app::wholeNumberFrom(0, std::numeric_limits<std::uint64_t>::max()))
+        ->type_name("N")
+        ->group(driver);
     app.add_option("--ads", ads, "Advert client under the driver")->check(CLI::IsMember({"none", "fake"}))->group(driver);
     app.add_option("--shot", shot, "Write one screenshot (PNG) headless and exit")->type_name("FILE")->group(shots);
     app.add_option("--after", afterMs, "Virtual milliseconds to run before --shot")
-        ->check(CLI::NonNegativeNumber)
+        ->check(app::finiteNumberFrom(0, kMaxWaitMs))
         ->type_name("MS")
         ->group(shots);
     app.add_option("--art", artFolder, "Folder of the art library")->type_name("FOLDER")->group(development);

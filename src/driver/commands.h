@@ -11,6 +11,11 @@
 
 namespace driver {
 
+// The most one line may move virtual time on: an hour, in milliseconds or
+// in display ticks. A longer stretch is written as several lines.
+inline constexpr double kMaxWaitMs = 3'600'000;
+inline constexpr long long kMaxTicks = 108'000;
+
 struct Tally {
     int passed = 0;
     int failed = 0;

@@ -15,8 +15,11 @@ namespace {
 // onto the menu, play leads to the instructions, next to the first room.
 constexpr std::array kNewGameLines = {"wait 8000", "tap play_btn", "wait 900", "tap next_btn"};
 
+// The most times one line may repeat a command.
+constexpr long long kMaxRepeats = 100'000;
+
 void repeat(ScriptContext& context, ScriptArgs& args) {
-    const long long times = args.count("a repeat count");
+    const long long times = args.count("a repeat count", kMaxRepeats);
     std::vector<Token> line = args.rest();
     if (line.empty()) throw ScriptError("missing a command to repeat");
     if (line.front().kind != TokenKind::Word || !findCommand(line.front().text))

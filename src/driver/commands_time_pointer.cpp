@@ -2,7 +2,6 @@
 // nothing: there is no program left to move on or to touch.
 
 #include <algorithm>
-#include <limits>
 
 #include "driver/clip_path.h"
 #include "driver/commands.h"
@@ -83,6 +82,7 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     const double ms = args.number("milliseconds");
     args.finish();
     if (ms < 0) throw ScriptError("cannot wait a negative time");
+    if (ms > kMaxWaitMs) throw ScriptError("cannot wait more than an hour (3600000 ms) in one line");
     if (programGone(context)) return;
     rt::Stage& stage = context.game.stage();
     const double until = stage.now() + ms;
@@ -92,9 +92,8 @@ void wait(ScriptContext& context, ScriptArgs& args) {
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
-    const long long count = args.count("a number of ticks");
+    const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
-    if (count > std::numeric_limits<int>::max()) throw ScriptError("too many ticks at once");
     for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
 }
 

@@ -12,6 +12,9 @@
 
 namespace driver {
 
+// The most steps one run may take.
+inline constexpr long long kMaxMonkeySteps = 10'000'000;
+
 struct MonkeyOptions {
     long long steps = 0;
     std::uint64_t seed = 0;

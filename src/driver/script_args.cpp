@@ -133,10 +133,13 @@ double ScriptArgs::number(const std::string& what) {
     return v.get<double>();
 }
 
-long long ScriptArgs::count(const std::string& what) {
+long long ScriptArgs::count(const std::string& what, long long most) {
     const Value v = value(what);
     if (!v.is_number_integer() || v.get<long long>() < 0)
         throw ScriptError("expected a whole number of at least 0 for " + what + ", found " + formatValue(v));
+    if (v.get<long long>() > most)
+        throw ScriptError("expected a whole number from 0 to " + std::to_string(most) + " for " + what + ", found " +
+                          formatValue(v));
     return v.get<long long>();
 }
 

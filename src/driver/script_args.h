@@ -2,6 +2,7 @@
 // Reads the words of one command in order, with a clear message for what is
 // missing, unexpected or of the wrong kind.
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     std::string choice(const std::string& what, const std::vector<std::string>& choices);
     Value value(const std::string& what);
     double number(const std::string& what);
-    // A whole number, at least 0.
-    long long count(const std::string& what);
+    // A whole number, at least 0 and at most `most`.
+    long long count(const std::string& what, long long most = std::numeric_limits<long long>::max());
     // Throws when words are left over.
     void finish() const;
     // Every token left, as a line of its own (a command inside a command).

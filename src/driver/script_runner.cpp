@@ -5,6 +5,8 @@
 #include "driver/commands.h"
 #include "driver/script_error.h"
 #include "driver/script_lexer.h"
+#include "driver/script_lines.h"
+#include "runtime/printable_text.h"
 
 namespace driver {
 
@@ -12,19 +14,19 @@ int runScript(HeadlessGame& game, std::istream& script, std::ostream& out) {
     Variables variables;
     Tally tally;
     ScriptContext context{game, variables, tally, out, 0};
+    ScriptLines lines(script);
     std::string line;
-    while (std::getline(script, line)) {
-        ++context.line;
-        if (isIgnoredLine(line)) continue;
-        try {
-            runCommand(context, tokenize(line));
-        } catch (const ScriptError& e) {
-            out << "ERROR " << context.line << ": " << e.what() << '\n';
-            return 2;
-        } catch (const std::exception& e) {
-            out << "ERROR " << context.line << ": the game failed: " << e.what() << '\n';
-            return 2;
+    try {
+        while (lines.next(line)) {
+            context.line = lines.number();
+            if (!isIgnoredLine(line)) runCommand(context, tokenize(line));
         }
+    } catch (const ScriptError& e) {
+        out << "ERROR " << lines.number() << ": " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        out << "ERROR " << lines.number() << ": the game failed: " << rt::printableText(e.what()) << '\n';
+        return 2;
     }
     out << tally.passed << " passed, " << tally.failed << " failed\n";
     return tally.failed == 0 ? 0 : 1;

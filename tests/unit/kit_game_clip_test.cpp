@@ -1,4 +1,4 @@
-// The puzzle base class: its frame table, one-click spots, locked spans,
+// The base of every game clip: its frame table, one-click spots, locked spans,
 // pick-ups and the clip's own tweens, on a small puzzle of eight frames.
 
 #include <algorithm>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/game_clip.h"
 #include "runtime_fixture.h"
-#include "shell/puzzle_clip.h"
 #include "state_fixture.h"
 
 namespace {
@@ -23,9 +23,9 @@ int gCompletions = 0;
 
 // Frame 1 waits for one click on w1; frames 3..5 hold input; frame 8 is the
 // rest frame with the knife to take.
-class Crank final : public game::PuzzleClip {
+class Crank final : public game::GameClip {
 public:
-    explicit Crank(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Crank(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             gLog.push_back("first");
             stop();
@@ -38,7 +38,7 @@ public:
         lockSpan({.lockAt = 3, .unlockAt = 6, .endAt = 8});
         onFrame(8, [this] { pickUp("sk", &MyVar::knife_taken, game::Item::Knife); });
     }
-    using PuzzleClip::tween;
+    using GameClip::tween;
 };
 
 rt::Symbol symbol(const std::string& name, int frames, float size) {
@@ -49,9 +49,9 @@ rt::Symbol symbol(const std::string& name, int frames, float size) {
     return s;
 }
 
-class PuzzleClipTest : public ::testing::Test {
+class GameClipTest : public ::testing::Test {
 protected:
-    PuzzleClipTest()
+    GameClipTest()
         : game([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
               art.add(symbol("Spot", 1, 10));
               rt::Symbol crank = symbol("Crank", 8, 1);
@@ -65,21 +65,21 @@ protected:
         gCompletions = 0;
         game.relaunch();
     }
-    game::GameRoot& ads() { return game.ads(); }
-    Crank& crank() { return *ads().childAs<Crank>("host"); }
+    game::Game& ads() { return game.ads(); }
+    Crank& crank() { return *ads().screen.root().childAs<Crank>("host"); }
     void tap(float x, float y) {
         game.stage().pointerDown(x, y);
         game.stage().pointerUp(x, y);
     }
 
-    testing_state::GameRoot game;
+    testing_state::BareGame game;
 };
 
-TEST_F(PuzzleClipTest, ActionsOfOneFrameRunInTheOrderTheyWereAdded) {
+TEST_F(GameClipTest, ActionsOfOneFrameRunInTheOrderTheyWereAdded) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST_F(PuzzleClipTest, TheSecondClickOnASpotIsIgnored) {
+TEST_F(GameClipTest, TheSecondClickOnASpotIsIgnored) {
     EXPECT_TRUE(crank().child("w1")->buttonMode);
     tap(105, 105);
     crank().stop();
@@ -88,14 +88,14 @@ TEST_F(PuzzleClipTest, TheSecondClickOnASpotIsIgnored) {
     EXPECT_FALSE(crank().child("w1")->buttonMode);
 }
 
-TEST_F(PuzzleClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEight) {
+TEST_F(GameClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEight) {
     tap(105, 105);
     // frame shown -> input locked, as the player sees it
     const std::vector<std::pair<int, bool>> expected = {{2, false}, {3, true}, {4, true}, {5, true},
                                                         {6, false}, {7, false}, {8, false}};
     for (const auto& [frame, locked] : expected) {
         EXPECT_EQ(crank().currentFrame(), frame);
-        EXPECT_EQ(!ads().mouseEnabled, locked) << "frame " << frame;
+        EXPECT_EQ(!ads().screen.root().mouseEnabled, locked) << "frame " << frame;
         game.stage().runTicks(1);
     }
     game.stage().runTicks(3);
@@ -103,7 +103,7 @@ TEST_F(PuzzleClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEig
     EXPECT_FALSE(crank().isPlaying());
 }
 
-TEST_F(PuzzleClipTest, TheRestFrameOffersItsItemOnce) {
+TEST_F(GameClipTest, TheRestFrameOffersItsItemOnce) {
     crank().gotoAndStop(8);
     game.stage().pointerDown(205, 105);
     game.stage().pointerUp(205, 105);
@@ -112,21 +112,21 @@ TEST_F(PuzzleClipTest, TheRestFrameOffersItsItemOnce) {
     EXPECT_FALSE(crank().child("sk")->visible);
 }
 
-TEST_F(PuzzleClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
-    rt::Clip& other = *ads().child("other");
+TEST_F(GameClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
+    rt::Clip& other = *ads().screen.child("other");
     crank().tween(other, {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
-    ads().removeChild(&crank());
+    ads().screen.root().removeChild(&crank());
     game.stage().advanceBy(500);
     EXPECT_EQ(gCompletions, 0);
 }
 
-TEST_F(PuzzleClipTest, ATweenEndsWhileThePuzzleLives) {
-    crank().tween(*ads().child("other"), {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
+TEST_F(GameClipTest, ATweenEndsWhileThePuzzleLives) {
+    crank().tween(*ads().screen.child("other"), {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
     game.stage().advanceBy(500);
     EXPECT_EQ(gCompletions, 1);
 }
 
-TEST_F(PuzzleClipTest, AMissingRequiredChildNamesTheClipAndItsPath) {
+TEST_F(GameClipTest, AMissingRequiredChildNamesTheClipAndItsPath) {
     try {
         crank().requireChild("lever");
         FAIL() << "no error";
