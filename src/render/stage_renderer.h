@@ -44,6 +44,9 @@ public:
     std::vector<SDL_Rect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                       const rt::PictureWatch& watch);
 
+    // A backdrop is kept, and regions are drawn over it.
+    bool drawsOverBackdrop() const { return backdrop_.before() != nullptr; }
+
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut
     // finer when drawn larger.

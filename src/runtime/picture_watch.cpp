@@ -222,12 +222,14 @@ void PictureWatch::noteChange(std::uint64_t order, const Clip* c) {
 }
 
 Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& changed) {
+    // Drawn clips take odd places in drawing order, and a clip gone from the
+    // picture the even place before the next one drawn.
     if (!c.visible || c.alpha <= 0) {
-        if (seen_.contains(&c)) noteChange(drawn_, nullptr);  // gone from the picture here
+        if (seen_.contains(&c)) noteChange(2 * drawn_, nullptr);
         return {};
     }
-    const std::uint64_t order = drawn_++;
-    if (changeAwaitsClip_ && order == firstChange_) {
+    const std::uint64_t order = 2 * drawn_++ + 1;
+    if (changeAwaitsClip_ && order == firstChange_ + 1) {
         firstChanged_ = &c;
         changeAwaitsClip_ = false;
     }
