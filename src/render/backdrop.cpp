@@ -1,5 +1,7 @@
 #include "render/backdrop.h"
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
@@ -8,8 +10,6 @@ bool drawnOnce(const rt::Clip& c) { return c.filters.empty() && c.brightness <= 
 
 }  // namespace
 
-Backdrop::~Backdrop() { drop(); }
-
 bool Backdrop::canKeepBefore(const rt::Clip& clip) {
     if (!clip.parent()) return false;
     for (const rt::Clip* around = clip.parent(); around; around = around->parent())
@@ -17,28 +17,16 @@ bool Backdrop::canKeepBefore(const rt::Clip& clip) {
     return true;
 }
 
-bool Backdrop::keep(SDL_Surface* picture, const rt::Clip& clip) {
-    drop();
-    pixels_ = SDL_CreateRGBSurfaceWithFormat(0, picture->w, picture->h, 32, picture->format->format);
-    if (!pixels_) return false;
-    SDL_SetSurfaceBlendMode(pixels_, SDL_BLENDMODE_NONE);
-    SDL_BlendMode mode;
-    SDL_GetSurfaceBlendMode(picture, &mode);
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_Rect clipRect;
-    SDL_GetClipRect(picture, &clipRect);
-    SDL_SetClipRect(picture, nullptr);
-    SDL_BlitSurface(picture, nullptr, pixels_, nullptr);
-    SDL_SetClipRect(picture, &clipRect);
-    SDL_SetSurfaceBlendMode(picture, mode);
+void Backdrop::keep(const Pixels& picture, const rt::Clip& clip) {
+    pixels_.emplace(picture);
+    pixels_->clearClip();
     before_ = clip.weak_from_this();
+    path_.clear();
     for (const rt::Clip* c = &clip; c; c = c->parent()) path_.push_back(c);
-    return true;
 }
 
 void Backdrop::drop() {
-    if (pixels_) SDL_FreeSurface(pixels_);
-    pixels_ = nullptr;
+    pixels_.reset();
     before_.reset();
     path_.clear();
 }
@@ -48,9 +36,10 @@ const rt::Clip* Backdrop::before() const {
     return pixels_ && clip && !clip->discarded() ? clip.get() : nullptr;
 }
 
-void Backdrop::restore(SDL_Surface* picture, const SDL_Rect& rect) const {
-    SDL_Rect at = rect;
-    SDL_BlitSurface(pixels_, &rect, picture, &at);
+void Backdrop::restore(Pixels& picture, const PixelRect& rect) const {
+    const PixelRect inside = rect.meet(pixels_->whole()).meet(picture.whole());
+    for (int y = inside.y; y < inside.y + inside.h; ++y)
+        std::copy_n(pixels_->row(y) + inside.x, inside.w, picture.row(y) + inside.x);
 }
 
 }  // namespace render
