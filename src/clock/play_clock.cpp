@@ -45,16 +45,18 @@ bool PlayClock::countdownRunning() const { return tInt_ && root_.stage().timerPe
 void PlayClock::gametimer() {
     if (!ticksCount() || finalAdvertShowing()) return;
     GameFields& f = root_.fields;
+    if (f.timerunss < 0 || f.timerunss >= kMaxCountedSeconds) return;
     ++f.timerunss;
     f.min = twoDigits(f.timerunss / 60);
     f.sec = twoDigits(f.timerunss % 60);
-    f.score += kPointsPerSecond;
+    if (f.score >= 0 && f.score <= kMaxScore - kPointsPerSecond) f.score += kPointsPerSecond;
     showClockText();
 }
 
 void PlayClock::timerFun() {
     if (!ticksCount()) return;
     GameFields& f = root_.fields;
+    if (!(f.timeCnt <= kCountdownStart)) f.timeCnt = kCountdownStart;  // past its start: only a damaged value
     f.timeCnt -= 1;
     showCountdown();
     if (f.timeCnt <= 0) {
