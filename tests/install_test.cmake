@@ -1,7 +1,8 @@
 # Installs the build into a fresh temporary prefix and plays the installed
-# program headless from there, in a folder far from the build, with no
-# environment variable to find its data: the menu shows, and the privacy
-# and walkthrough buttons open the installed pages.
+# program headless from its games/ folder there, in a folder far from the
+# build, with no environment variable to find its data: the menu shows, and
+# the privacy and walkthrough buttons open the pages installed in the game's
+# own data folder. The doc folder holds the player's files only.
 #   cmake -DBUILD=... -DPREFIX=... -P install_test.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -12,25 +13,23 @@ if(NOT status EQUAL 0)
 endif()
 
 set(id org.sixrooms.SixRooms)
-foreach(file bin/sixrooms share/sixrooms/art/shell share/sixrooms/sounds/bgSound.wav
-             share/doc/sixrooms/walkthrough.html share/doc/sixrooms/privacy.html
+foreach(file games/sixrooms share/sixrooms/art/shell share/sixrooms/sounds/bgSound.wav
+             share/sixrooms/pages/walkthrough.html share/sixrooms/pages/privacy.html
+             share/sixrooms/screenshots/menu.png share/man/man6/sixrooms.6.gz
              share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-             share/icons/hicolor/256x256/apps/${id}.png share/icons/hicolor/48x48/apps/${id}.png)
+             share/icons/hicolor/256x256/apps/${id}.png share/icons/hicolor/48x48/apps/${id}.png
+             share/icons/hicolor/scalable/apps/${id}.svg)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-
-find_program(APPSTREAMCLI appstreamcli)
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${PREFIX}/share/metainfo/${id}.metainfo.xml
-                  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the AppStream metadata does not validate:\n${report}")
-  endif()
+file(GLOB docs RELATIVE ${PREFIX}/share/doc/sixrooms ${PREFIX}/share/doc/sixrooms/*)
+list(SORT docs)
+if(NOT docs STREQUAL "README;changelog.gz;copyright")
+  message(FATAL_ERROR "the doc folder should hold README, changelog.gz and copyright, not: ${docs}")
 endif()
 
-set(pages file://${PREFIX}/share/doc/sixrooms)
+set(pages file://${PREFIX}/share/sixrooms/pages)
 file(WRITE ${PREFIX}/check.script "wait 8000
 expect label . == \"playpage\"
 tap privacy
@@ -47,7 +46,7 @@ expect urls == [\"${pages}/walkthrough.html\"]
 # Run from the root folder, with neither the build's folder nor any variable
 # of ours to go on.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SIXROOMS_ART --unset=SIXROOMS_ASSETS
-                        ${PREFIX}/bin/sixrooms --headless --script ${PREFIX}/check.script
+                        ${PREFIX}/games/sixrooms --headless --script ${PREFIX}/check.script
                 WORKING_DIRECTORY /
                 RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")

@@ -1,28 +1,49 @@
-// Writes the game's icon as a PNG for the installed program:
+// Writes the game's icon for the installed program, as a PNG of SIZE pixels
+// or as a scalable SVG drawn from the same shapes:
 //   make_icon SIZE FILE
+//   make_icon svg FILE
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "render/icon_picture.h"
+#include "render/shape_svg.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_icon SIZE FILE\n";
-        return 2;
-    }
-    const int size = std::atoi(argv[1]);
-    if (size < 16 || size > 1024) {
-        std::cerr << "make_icon: SIZE is 16 to 1024 pixels\n";
-        return 2;
-    }
+namespace {
+
+int writeSvg(const char* file) {
+    std::ofstream out(file, std::ios::binary);
+    out << render::svgOf(render::iconShapes(), render::kIconGrid);
+    if (out.flush()) return 0;
+    std::cerr << "make_icon: cannot write " << file << "\n";
+    return 1;
+}
+
+int writePng(int size, const char* file) {
     try {
         std::string error;
-        if (render::drawIcon(size)->savePng(argv[2], error)) return 0;
+        if (render::drawIcon(size)->savePng(file, error)) return 0;
         std::cerr << "make_icon: " << error << "\n";
     } catch (const std::runtime_error& e) {
         std::cerr << "make_icon: " << e.what() << "\n";
     }
     return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make_icon SIZE|svg FILE\n";
+        return 2;
+    }
+    if (std::string(argv[1]) == "svg") return writeSvg(argv[2]);
+    const int size = std::atoi(argv[1]);
+    if (size < 16 || size > 1024) {
+        std::cerr << "make_icon: SIZE is 16 to 1024 pixels\n";
+        return 2;
+    }
+    return writePng(size, argv[2]);
 }

@@ -9,7 +9,7 @@ DataFolders findDataFolders() {
     const fs::path program = platform::programFolder();
     const fs::path installed = (program / SIXROOMS_DATA_FROM_PROGRAM).lexically_normal();
     if (fs::is_directory(installed / "art"))
-        return {installed / "art", installed, (program / SIXROOMS_PAGES_FROM_PROGRAM).lexically_normal()};
+        return {installed / "art", installed, installed / "pages"};
     const fs::path source(SIXROOMS_SOURCE_DIR);
     return {source / "art", program / "assets", source / "docs"};
 }

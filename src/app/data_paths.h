@@ -1,7 +1,7 @@
 #pragma once
 // Where the program finds its art, its sounds and its own pages: the
-// installed layout relative to the program (bin/ beside share/sixrooms/ and
-// share/doc/sixrooms/), else the build tree it was built in.
+// installed layout relative to the program (games/ beside share/sixrooms/,
+// which holds the pages in pages/), else the build tree it was built in.
 
 #include <filesystem>
 

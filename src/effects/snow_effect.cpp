@@ -22,10 +22,10 @@ void warn(const std::string& message) { std::cerr << "snow: " << message << "\n"
 }  // namespace
 
 SnowEffect::SnowEffect(const rt::ClipInit& init, platform::Services& services)
-    : rt::Clip(init), services_(services), random_(services.seed) {
+    : GameClip(init), services_(services), random_(services.seed) {
     area_ = requested_ = {double(rt::kStageWidth), double(rt::kStageHeight)};
     mouseEnabled = mouseChildren = false;
-    frameAction(1, [this] { enterScreen(); });
+    onFrame(1, [this] { enterScreen(); });
 }
 
 // The art's preview picture goes, the art's parameters apply, then the snow

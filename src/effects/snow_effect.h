@@ -14,8 +14,8 @@
 #include "effects/drift_change.h"
 #include "effects/snow_layers.h"
 #include "effects/snow_slideshow.h"
+#include "kit/game_clip.h"
 #include "platform/services.h"
-#include "runtime/clip.h"
 #include "runtime/random.h"
 
 namespace game {
@@ -28,7 +28,7 @@ struct SnowSettings {
     double transitionDuration = 2;        // seconds of a cross-fade
 };
 
-class SnowEffect : public rt::Clip {
+class SnowEffect : public GameClip {
 public:
     static constexpr const char* kLinkage = "SnowEffect";
 

@@ -1,9 +1,9 @@
-#include <memory>
 #include <string>
 
 #include "help/hint_button.h"
 #include "help/hint_cards.h"
 #include "help/hint_clip.h"
+#include "kit/game_clip.h"
 #include "shell/class_binding.h"
 
 namespace game {
@@ -11,11 +11,9 @@ namespace {
 
 // The walkthrough's yes/no prompt `watch_vid`. The game keeps it hidden and
 // opens the page without asking; the clip only holds still.
-class WalkthroughPrompt final : public rt::Clip {
+class WalkthroughPrompt final : public GameClip {
 public:
-    explicit WalkthroughPrompt(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { stop(); });
-    }
+    explicit WalkthroughPrompt(const rt::ClipInit& init) : GameClip(init) { stopOn({1}); }
 };
 
 }  // namespace
@@ -23,11 +21,7 @@ public:
 void registerHelpClasses(rt::ClassRegistry& classes) {
     classes.bind<HintClip>("fdsfsdf_265");
     classes.bind<WalkthroughPrompt>("Symbol2copy2_546");
-    for (const HintCard& entry : kHintCards) {
-        const int card = entry.card;
-        classes.bind(std::string(entry.buttonClass),
-                     [card](const rt::ClipInit& init) { return std::make_shared<HintButton>(init, card); });
-    }
+    for (const HintCard& entry : kHintCards) classes.bind<HintButton>(std::string(entry.buttonClass), entry.card);
 }
 
 }  // namespace game

@@ -2,13 +2,13 @@
 
 namespace game {
 
-HintClip::HintClip(const rt::ClipInit& init) : Clip(init) {
+HintClip::HintClip(const rt::ClipInit& init) : GameClip(init) {
     // Only the card and its close button take taps; around the card the
     // game stays live, so another hint button can replace the card.
     mouseEnabled = false;
-    frameAction(kClosedFrame, [this] { stop(); });
+    stopOn({kClosedFrame});
     for (int card = kFirstCard; card <= kLastCard; ++card)
-        frameAction(card, [this] {
+        onFrame(card, [this] {
             stop();
             cls_fun();
         });

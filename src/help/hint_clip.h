@@ -2,11 +2,11 @@
 // The hint clip `hint` on the game root: frame 1 is closed and shows nothing,
 // frames 2..50 are the hint cards, each with the close button CloseMc.
 
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
-class HintClip : public rt::Clip {
+class HintClip final : public GameClip {
 public:
     static constexpr int kClosedFrame = 1;
     static constexpr int kFirstCard = 2;

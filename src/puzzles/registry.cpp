@@ -1,5 +1,5 @@
 // Every puzzle of the house, one line each: PUZZLE(Name) calls the
-// `registerName(PuzzleRegistry&)` that the puzzle's own .cpp defines.
+// `registerName(rt::ClassRegistry&)` that the puzzle's own .cpp defines.
 
 #include "puzzles/registry.h"
 #include "shell/class_binding.h"
@@ -51,13 +51,12 @@
 
 namespace game {
 
-#define SIXROOMS_DECLARE_PUZZLE(name) void register##name(PuzzleRegistry& puzzles);
+#define SIXROOMS_DECLARE_PUZZLE(name) void register##name(rt::ClassRegistry& puzzles);
 SIXROOMS_PUZZLES(SIXROOMS_DECLARE_PUZZLE)
 #undef SIXROOMS_DECLARE_PUZZLE
 
 void registerPuzzleClasses(rt::ClassRegistry& classes) {
-    PuzzleRegistry puzzles(classes);
-#define SIXROOMS_REGISTER_PUZZLE(name) register##name(puzzles);
+#define SIXROOMS_REGISTER_PUZZLE(name) register##name(classes);
     SIXROOMS_PUZZLES(SIXROOMS_REGISTER_PUZZLE)
 #undef SIXROOMS_REGISTER_PUZZLE
 }

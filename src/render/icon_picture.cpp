@@ -9,8 +9,6 @@ namespace render {
 
 namespace {
 
-// The shapes are laid out on a 64 x 64 grid.
-constexpr float kGrid = 64;
 constexpr int kSamples = 4;
 
 rt::Shape solid(rt::ShapeKind kind, float x, float y, float w, float h, rt::Color fill) {
@@ -29,6 +27,8 @@ rt::Shape roof() {
     return s;
 }
 
+}  // namespace
+
 std::vector<rt::Shape> iconShapes() {
     rt::Shape wall = solid(rt::ShapeKind::Rect, 9, 28, 46, 33, {236, 214, 170, 255});
     wall.stroke = rt::Color{90, 60, 40, 255};
@@ -40,14 +40,12 @@ std::vector<rt::Shape> iconShapes() {
     return {roof(), wall, door, gap, knob};
 }
 
-}  // namespace
-
 std::unique_ptr<SoftwareCanvas> drawIcon(int size) {
     auto canvas = std::make_unique<SoftwareCanvas>(size, size, kSamples);
     SDL_SetRenderDrawColor(canvas->renderer(), 0, 0, 0, 0);
     SDL_RenderClear(canvas->renderer());
     DrawList list(canvas->renderer());
-    const float scale = kSamples * static_cast<float>(size) / kGrid;
+    const float scale = kSamples * static_cast<float>(size) / kIconGrid;
     rt::Matrix toCanvas{scale, 0, 0, scale, 0, 0};
     for (const rt::Shape& s : iconShapes()) emitMesh(Edges::Sharp, buildMesh(s, scale), toCanvas, {}, list);
     list.flush();

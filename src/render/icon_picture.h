@@ -4,10 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "render/software_canvas.h"
+#include "runtime/art_model.h"
 
 namespace render {
+
+// The icon's shapes, laid out on a square grid of kIconGrid units: the one
+// drawing behind the PNG icons and the scalable one.
+constexpr float kIconGrid = 64;
+std::vector<rt::Shape> iconShapes();
 
 // The icon `size` pixels square on a transparent ground. Throws
 // std::runtime_error when SDL cannot draw it.

@@ -13,9 +13,11 @@ class ClassRegistry {
 public:
     using Factory = std::function<ClipPtr(const ClipInit&)>;
 
-    template <class T>
-    void bind(const std::string& linkageName) {
-        bind(linkageName, [](const ClipInit& init) { return std::make_shared<T>(init); });
+    // Symbol `linkageName` is built as a T from its ClipInit and `args`,
+    // which are copied into the binding: pass a member table by std::cref.
+    template <class T, class... Args>
+    void bind(const std::string& linkageName, Args... args) {
+        bind(linkageName, [args...](const ClipInit& init) { return std::make_shared<T>(init, args...); });
     }
     void bind(const std::string& linkageName, Factory factory);
     const Factory* find(const std::string& linkageName) const;

@@ -123,7 +123,7 @@ void Clip::frameAction(int frame, Action action) {
         throw std::logic_error(linkageName() + ": frame action on frame " + std::to_string(frame) + " outside 1.." +
                                std::to_string(totalFrames()));
     if (actions_.size() <= static_cast<std::size_t>(frame)) actions_.resize(frame + 1);
-    actions_[frame] = std::move(action);
+    actions_[frame].push_back(std::move(action));
 }
 
 void Clip::jump(int frame, bool thenPlay) {
@@ -143,8 +143,10 @@ void Clip::changeFrame(int frame) {
 }
 
 void Clip::runAction(int frame) {
-    if (static_cast<std::size_t>(frame) < actions_.size() && actions_[frame]) {
-        Action action = actions_[frame];  // the action may replace itself
+    if (static_cast<std::size_t>(frame) >= actions_.size()) return;
+    // By index, on a copy of each: an action may add to this frame's list.
+    for (std::size_t k = 0; k < actions_[frame].size() && !discarded_; ++k) {
+        Action action = actions_[frame][k];
         action();
     }
 }

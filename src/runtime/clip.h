@@ -109,8 +109,6 @@ public:
     void cancel(TimerId id);
 
     // Runtime internals below: used by the stage and the tree.
-    void frameAction(int frame, Action action);
-    void frameAction(const std::string& label, Action action) { frameAction(frameOf(label), std::move(action)); }
     void dispatch(PointerEvent event, const PointerInfo& info);
     void advance();              // one display tick of playing on
     void enter();                // runs the first action of a new clip, then its children's
@@ -119,6 +117,12 @@ public:
     std::uint64_t createdOnTick() const { return createdTick_; }
     void forgetTimer(TimerId id);
     const Placement* placement() const { return placement_; }
+
+protected:
+    // Adds an action to `frame`: it runs each time the clip arrives there.
+    // Several on one frame run in the order they were added, until one
+    // discards the clip.
+    void frameAction(int frame, Action action);
 
 private:
     struct HandlerEntry {
@@ -149,7 +153,7 @@ private:
     bool pendingEntry_ = true;
     bool discarded_ = false;
     std::uint64_t createdTick_ = 0;
-    std::vector<Action> actions_;  // index = frame
+    std::vector<std::vector<Action>> actions_;  // index = frame
     std::vector<std::shared_ptr<HandlerEntry>> handlers_;
     std::vector<TimerId> timers_;
 

@@ -1,47 +1,44 @@
 // The shell's overlays: the animations that hold input while they run, and
 // the pass-through overlay that lets taps reach what lies beneath it.
 
-#include <memory>
+#include <functional>
 
+#include "kit/game_clip.h"
 #include "runtime/class_registry.h"
-#include "shell/patterns.h"
 
 namespace game {
 namespace {
 
-class LockedAnimation final : public rt::Clip {
+class LockedAnimation final : public GameClip {
 public:
-    LockedAnimation(const rt::ClipInit& init, const LockSpan& span) : Clip(init) { lockWhileAnimating(*this, span); }
+    LockedAnimation(const rt::ClipInit& init, const Span& span) : GameClip(init) { lockSpan(span); }
 };
 
 struct LockedAnimationClass {
     const char* linkage;
-    LockSpan span;
+    GameClip::Span span;
 };
 
-constexpr LockedAnimationClass kLockedAnimations[] = {
-    {"Symbol29copy6_567", {1, 2, 9, 10}},
-    {"Symbol4copy4_191", {1, 2, 13, 14}},
-    {"Symbol176copy2_1040", {0, 2, 25, 26}},  // plays from the moment it is shown
-    {"dfdxvx_616", {1, 0, 0, 15}},            // never locks
+const LockedAnimationClass kLockedAnimations[] = {
+    {"Symbol29copy6_567", {.stopAt = 1, .lockAt = 2, .unlockAt = 9, .endAt = 10}},
+    {"Symbol4copy4_191", {.stopAt = 1, .lockAt = 2, .unlockAt = 13, .endAt = 14}},
+    {"Symbol176copy2_1040", {.lockAt = 2, .unlockAt = 25, .endAt = 26}},  // plays from the moment it is shown
+    {"dfdxvx_616", {.stopAt = 1, .endAt = 15}},                           // never locks
 };
 
 // Switches pointer input off for itself and its children.
-class PassThroughOverlay final : public rt::Clip {
+class PassThroughOverlay final : public GameClip {
 public:
-    explicit PassThroughOverlay(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { mouseEnabled = mouseChildren = false; });
+    explicit PassThroughOverlay(const rt::ClipInit& init) : GameClip(init) {
+        onFrame(1, [this] { mouseEnabled = mouseChildren = false; });
     }
 };
 
 }  // namespace
 
 void registerOverlays(rt::ClassRegistry& classes) {
-    for (const LockedAnimationClass& locked : kLockedAnimations) {
-        const LockSpan span = locked.span;
-        classes.bind(locked.linkage,
-                     [span](const rt::ClipInit& init) { return std::make_shared<LockedAnimation>(init, span); });
-    }
+    for (const LockedAnimationClass& locked : kLockedAnimations)
+        classes.bind<LockedAnimation>(locked.linkage, std::cref(locked.span));
     classes.bind<PassThroughOverlay>("qwDS");
 }
 

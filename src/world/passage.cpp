@@ -1,7 +1,7 @@
 #include "world/passage.h"
 
+#include "kit/patterns.h"
 #include "shell/game_root.h"
-#include "shell/patterns.h"
 
 namespace game {
 namespace {

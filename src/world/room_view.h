@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "kit/patterns.h"
 #include "runtime/clip.h"
-#include "shell/patterns.h"
 
 namespace game {
 

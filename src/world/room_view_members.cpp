@@ -1,10 +1,10 @@
 #include "world/room_view_members.h"
 
 #include "inventory/held_list.h"
-#include "world/passage.h"
-#include "shell/game_root.h"
+#include "kit/patterns.h"
 #include "shell/game_context.h"
-#include "shell/patterns.h"
+#include "shell/game_root.h"
+#include "world/passage.h"
 
 namespace game {
 namespace {

@@ -1,43 +1,40 @@
 // The small spots and pick-ups the world layout places in its close-ups:
 // items lying about, two pick-up hotspots, the horn and the wall box.
 
-#include <memory>
-
+#include "kit/game_clip.h"
 #include "runtime/class_registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
 // Content of a close-up whose child `sk` is an item lying there.
-class PickUpContent final : public rt::Clip {
+class PickUpContent final : public GameClip {
 public:
-    PickUpContent(const rt::ClipInit& init, Flag taken, Item item) : Clip(init) {
-        frameAction(1, [this, taken, item] {
+    PickUpContent(const rt::ClipInit& init, const PickUp& item) : GameClip(init) {
+        onFrame(1, [this, item] {
             stop();
-            pickUpSpot(*this, "sk", taken, item);
+            pickUp(item.spot, item.taken, item.item);
         });
     }
 };
 
 // A hotspot whose close-up (frame 2) holds one item `sk`; frames 1 and 3
 // are looks in the room.
-class PickUpHotspot final : public rt::Clip {
+class PickUpHotspot final : public GameClip {
 public:
-    PickUpHotspot(const rt::ClipInit& init, Flag taken, Item item) : Clip(init) {
-        frameAction(1, [this] { stop(); });
-        frameAction(2, [this, taken, item] {
+    PickUpHotspot(const rt::ClipInit& init, const PickUp& item) : GameClip(init) {
+        stopOn({1, 3});
+        onFrame(2, [this, item] {
             stop();
-            pickUpSpot(*this, "sk", taken, item);
+            pickUp(item.spot, item.taken, item.item);
         });
-        frameAction(3, [this] { stop(); });
     }
 };
 
 // Symbol208_206: a click tips the horn over; the red stone lies beneath.
-class HornSpot final : public PuzzleClip {
+class HornSpot final : public GameClip {
 public:
-    explicit HornSpot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HornSpot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (restore({{&MyVar::horn_clicked, 2}})) return;
             clickOnce("w1", &MyVar::horn_clicked, [this] { gotoAndStop(2); }, "openFun");
@@ -51,9 +48,9 @@ public:
 
 // Symbol116_930: the green piece goes in, a click opens the lid, the wheel
 // lies inside.
-class GreenSpot final : public PuzzleClip {
+class GreenSpot final : public GameClip {
 public:
-    explicit GreenSpot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit GreenSpot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (restore({{&MyVar::green_hitted1, 2}})) return;
             useItem("w1", Item::GreenPiece, {&MyVar::green_hitted1}, [this] { gotoAndStop(2); });
@@ -73,30 +70,24 @@ private:
     }
 };
 
-// Items lying in the house: the symbol, the flag its pick-up sets, the item.
+// Items lying in the house, on the spot sk of their symbol.
 struct LyingItem {
     const char* linkage;
-    Flag taken;
-    Item item;
+    PickUp item;
 };
 // ... inside a close-up
-constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", &MyVar::penkinfe_taken, Item::Penknife},
-                                          {"Symbol345_960", &MyVar::cutter_taken, Item::Cutter},
-                                          {"Symbol86_814", &MyVar::rod_taken, Item::Rod}};
+constexpr LyingItem kItemsInCloseUps[] = {{"Symbol324_846", {"sk", &MyVar::penkinfe_taken, Item::Penknife}},
+                                          {"Symbol345_960", {"sk", &MyVar::cutter_taken, Item::Cutter}},
+                                          {"Symbol86_814", {"sk", &MyVar::rod_taken, Item::Rod}}};
 // ... as the close-up of a hotspot of their own
-constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", &MyVar::book_taken, Item::Book},
-                                       {"Symbol215_1092", &MyVar::skybluewheel_taken, Item::SkyBlueWheel}};
-
-template <class T>
-rt::ClassRegistry::Factory lying(const LyingItem& item) {
-    return [item](const rt::ClipInit& init) { return std::make_shared<T>(init, item.taken, item.item); };
-}
+constexpr LyingItem kItemHotspots[] = {{"Symbol92_851", {"sk", &MyVar::book_taken, Item::Book}},
+                                       {"Symbol215_1092", {"sk", &MyVar::skybluewheel_taken, Item::SkyBlueWheel}}};
 
 }  // namespace
 
 void registerSmallSpots(rt::ClassRegistry& classes) {
-    for (const LyingItem& item : kItemsInCloseUps) classes.bind(item.linkage, lying<PickUpContent>(item));
-    for (const LyingItem& item : kItemHotspots) classes.bind(item.linkage, lying<PickUpHotspot>(item));
+    for (const LyingItem& lying : kItemsInCloseUps) classes.bind<PickUpContent>(lying.linkage, lying.item);
+    for (const LyingItem& lying : kItemHotspots) classes.bind<PickUpHotspot>(lying.linkage, lying.item);
     classes.bind<HornSpot>("Symbol208_206");
     classes.bind<GreenSpot>("Symbol116_930");
 }

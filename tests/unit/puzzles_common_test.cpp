@@ -185,7 +185,7 @@ void wayInFrames(rt::Clip& clip, int frame) {
     if (frame == 2) {
         game::showMainView(clip);
         game::armWayIn(clip, "w1",
-                       {{&MyVar::lions_used, 5}, {&MyVar::steps_used, 4, [&clip] { game::vars(clip).chain_clicked = false; }}},
+                       {{&MyVar::lions_used, 5}, {&MyVar::steps_used, 4, [&clip] { game::GameContext::of(clip).flags().chain_clicked = false; }}},
                        3);
     }
     if (frame >= 3) game::showInnerScreen(clip, "dd", 2);

@@ -31,7 +31,7 @@ public:
         frameAction(1, [this] {
             stop();
             game::showPlacedPieces(*this, kSocket);
-            if (game::allPlaced(game::vars(*this), kSocket)) return gotoAndStop(2);
+            if (game::allPlaced(game::GameContext::of(*this).flags(), kSocket)) return gotoAndStop(2);
             game::armItemSocket(*this, "w1", kSocket, [this] {
                 ++completions;
                 gotoAndStop(2);

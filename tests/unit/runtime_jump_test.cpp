@@ -206,4 +206,31 @@ TEST(Playing, TickKFallsAtKThirtiethsOfASecond) {
     EXPECT_EQ(f.stage->ticks(), 30u);
 }
 
+
+// A clip with two actions on frame 2; the first discards the clip when asked.
+class TwoActions : public rt::Clip {
+public:
+    TwoActions(const rt::ClipInit& init, Log& log, bool firstDiscards) : Clip(init) {
+        frameAction(1, [this] { stop(); });
+        frameAction(2, [this, &log, firstDiscards] {
+            log.push_back("first");
+            if (firstDiscards) parent()->removeChild(this);
+        });
+        frameAction(2, [&log] { log.push_back("second"); });
+    }
+};
+
+TEST(FrameActions, SeveralOnAFrameRunInOrderUntilOneDiscardsTheClip) {
+    for (bool firstDiscards : {false, true}) {
+        StageFixture f;
+        Log log;
+        f.symbol("Two", 2, false);
+        f.classes.bind<TwoActions>("Two", std::ref(log), firstDiscards);
+        f.symbol("R", 1).placements = {at("two", "Two", 0, 0, 1)};
+        f.start("R");
+        f.root().requireChild("two").gotoAndStop(2);
+        EXPECT_EQ(log, firstDiscards ? Log{"first"} : (Log{"first", "second"}));
+    }
+}
+
 }  // namespace

@@ -10,9 +10,11 @@ using namespace testing_rt;
 
 namespace {
 
+// `stopsOn`: a frame whose action stops the clip (0: the clip has no class).
 struct StillStage : StageFixture {
-    StillStage() {
-        symbol("Anim", 5, false);
+    explicit StillStage(int stopsOn = 0) {
+        symbol("Anim", 5, stopsOn > 0);
+        if (stopsOn > 0) onFrame("Anim", stopsOn, [](Logged& c) { c.stop(); });
         symbol("R", 1).placements.push_back(at("anim", "Anim", 0, 0, 1));
         start("R");
     }
@@ -53,9 +55,8 @@ TEST(NextEvent, WhatMovesWithTheTicksIsDueOnTheNextTick) {
 }
 
 TEST(NextEvent, AClipThatStoppedPlayingNoLongerWakesTheHost) {
-    StillStage f;
+    StillStage f(5);
     f.anim().play();
-    f.anim().frameAction(5, [&f] { f.anim().stop(); });
     f.stage->advanceTo(1000);
     EXPECT_EQ(f.anim().currentFrame(), 5);
     EXPECT_FALSE(f.stage->nextEventDue());

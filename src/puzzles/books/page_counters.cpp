@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -13,9 +13,9 @@ constexpr int kBooks = 4;
 constexpr int kPageTurns = 6;
 constexpr Flag kBookSeen[kBooks] = {&MyVar::book_seen1, &MyVar::book_seen2, &MyVar::book_seen3, &MyVar::book_seen4};
 
-class PageCounters final : public PuzzleClip {
+class PageCounters final : public GameClip {
 public:
-    explicit PageCounters(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit PageCounters(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             stop();
             if (!flags().book_used) armBooks();
@@ -58,6 +58,6 @@ private:
 
 }  // namespace
 
-void registerPageCounters(PuzzleRegistry& puzzles) { puzzles.bind<PageCounters>("Symbol102_874"); }
+void registerPageCounters(rt::ClassRegistry& puzzles) { puzzles.bind<PageCounters>("Symbol102_874"); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void registerShelfRows(PuzzleRegistry& puzzles) {
+void registerShelfRows(rt::ClassRegistry& puzzles) {
     for (const ShelfRowClass& row : kShelfRows) puzzles.bind<ShelfRow>(row.linkage, row.row);
 }
 

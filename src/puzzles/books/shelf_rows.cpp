@@ -21,14 +21,9 @@ const std::vector<Flag>& bookShelfClue() {
     return flags;
 }
 
-ShelfRow::ShelfRow(const rt::ClipInit& init, Flag row) : Clip(init) {
-    frameAction(1, [this] { stop(); });
-    frameAction(2, [this, row] {
-        lockInput(*this);
-        vars(*this).*row = true;
-    });
-    frameAction(28, [this] { unlockInput(*this); });
-    frameAction(29, [this] { stop(); });
+ShelfRow::ShelfRow(const rt::ClipInit& init, Flag row) : GameClip(init) {
+    lockSpan({.stopAt = 1, .lockAt = 2, .unlockAt = 28, .endAt = 29});
+    onFrame(2, [this, row] { flags().*row = true; });
 }
 
 // The marker is judged before the row plays, so the tap that sets the last
@@ -38,7 +33,7 @@ void armShelfRows(rt::Clip& lock) {
         rt::Clip* row = lock.child("c", k);
         if (!row) continue;
         row->arm(rt::PointerEvent::Click, "rowFun", [&lock, row](const rt::PointerInfo&) {
-            if (rt::Clip* marker = lock.child("hh")) marker->visible = allSet(vars(lock), bookShelfClue());
+            if (rt::Clip* marker = lock.child("hh")) marker->visible = allSet(GameContext::of(lock).flags(), bookShelfClue());
             row->gotoAndPlay(2);
         });
     }

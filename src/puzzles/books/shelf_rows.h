@@ -4,13 +4,12 @@
 
 #include <vector>
 
-#include "runtime/clip.h"
-#include "shell/patterns.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
 // A shelf row: tapped, it plays a short animation that sets its flag.
-class ShelfRow : public rt::Clip {
+class ShelfRow final : public GameClip {
 public:
     ShelfRow(const rt::ClipInit& init, Flag row);
 };

@@ -2,17 +2,17 @@
 // lights; the fire is taken; the cutter then cuts it open and the sun lies
 // inside. Its look in the room follows the same stages.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
 using V = MyVar;
 
-class CandleFitting final : public PuzzleClip {
+class CandleFitting final : public GameClip {
 public:
-    explicit CandleFitting(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CandleFitting(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::cutter_hitted, "s4"}, {&V::fire_taken, "s2"}, {&V::candle_hitted, "s1"}},
                          [this] { useItem("w1", Item::Candle, {&V::candle_hitted}); });
@@ -43,9 +43,9 @@ private:
 };
 
 // The fitting as the room shows it: 1 and 2 before the candle, 3 lit, 4 cut open.
-class CandleFittingLook final : public PuzzleClip {
+class CandleFittingLook final : public GameClip {
 public:
-    explicit CandleFittingLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CandleFittingLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::cutter_hitted, 4}, {&V::candle_hitted, 3}}); });
         onFrame(2, [this] { stop(); });
         onFrame(3, [this] {
@@ -61,7 +61,7 @@ public:
 
 }  // namespace
 
-void registerCandleFitting(PuzzleRegistry& puzzles) {
+void registerCandleFitting(rt::ClassRegistry& puzzles) {
     puzzles.bind<CandleFitting>("Symbol191_858");
     puzzles.bind<CandleFittingLook>("Symbol94_856");
 }

@@ -2,9 +2,9 @@
 // through one spot, in any order; with the fifth the lid lifts and the five
 // stones inside can be taken.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/item_socket.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -26,9 +26,9 @@ const Rewards kStones{.items = {{"sk", &V::purplestone_taken, Item::PurpleStone}
 
 // Frames: 1 the table in the room, 2 the close-up, 3..14 the lid lifts
 // (input held), 15 ("s1") open with the stones.
-class ColourSlots final : public PuzzleClip {
+class ColourSlots final : public GameClip {
 public:
-    explicit ColourSlots(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit ColourSlots(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             stop();
             showPlacedPieces(*this, kTable);
@@ -55,6 +55,6 @@ private:
 
 }  // namespace
 
-void registerColourSlots(PuzzleRegistry& puzzles) { puzzles.bind<ColourSlots>("Symbol19_578"); }
+void registerColourSlots(rt::ClassRegistry& puzzles) { puzzles.bind<ColourSlots>("Symbol19_578"); }
 
 }  // namespace game

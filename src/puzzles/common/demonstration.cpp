@@ -1,6 +1,6 @@
 #include "puzzles/common/demonstration.h"
 
-#include "shell/patterns.h"
+#include "shell/game_context.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void Demonstration::start() {
     if (pending_) owner_.cancel(pending_);
     running_ = true;
     next_ = plan_.first;
-    lockInput(owner_);
+    GameContext::of(owner_).lockInput();
     backSpotReacts(false);
     pending_ = owner_.after(plan_.firstDelayMs, [this] { step(); });
 }
@@ -28,7 +28,7 @@ void Demonstration::step() {
         finish();
         return;
     }
-    lockInput(owner_);
+    GameContext::of(owner_).lockInput();
     if (rt::Clip* shown = owner_.child(plan_.stem, next_)) shown->gotoAndPlay(2);
     ++next_;
     pending_ = owner_.after(plan_.stepMs, [this] { step(); });
@@ -37,7 +37,7 @@ void Demonstration::step() {
 void Demonstration::finish() {
     running_ = false;
     backSpotReacts(true);
-    unlockInput(owner_);
+    GameContext::of(owner_).unlockInput();
     armButtons_();
 }
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "kit/patterns.h"
 #include "runtime/clip.h"
-#include "shell/patterns.h"
 
 namespace game {
 

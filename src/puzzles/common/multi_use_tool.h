@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "inventory/item.h"
+#include "kit/patterns.h"
 #include "runtime/clip.h"
-#include "shell/patterns.h"
 
 namespace game {
 

@@ -30,7 +30,7 @@ StageArm pickUp(const char* spot, Flag taken, Item item) {
     return [spot, taken, item](rt::Clip& clip) { pickUpSpot(clip, spot, taken, item); };
 }
 
-StagedClip::StagedClip(const rt::ClipInit& init, const StagedPlan& plan) : PuzzleClip(init) {
+StagedClip::StagedClip(const rt::ClipInit& init, const StagedPlan& plan) : GameClip(init) {
     for (const Stage& stage : plan.stages) onFrame(stage.frame, [this, &stage] { arrive(stage); });
     for (const Span& span : plan.locks) lockSpan(span);
 }

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "inventory/item.h"
+#include "kit/game_clip.h"
+#include "kit/patterns.h"
 #include "runtime/clip.h"
-#include "shell/patterns.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 
@@ -46,12 +46,12 @@ struct Stage {
 
 struct StagedPlan {
     std::vector<Stage> stages;
-    std::vector<PuzzleClip::Span> locks = {};
+    std::vector<GameClip::Span> locks = {};
 };
 
 // The plan's frame actions come first on each frame; a subclass adds its
 // own with onFrame after them. The plan must outlive the clip.
-class StagedClip : public PuzzleClip {
+class StagedClip : public GameClip {
 protected:
     StagedClip(const rt::ClipInit& init, const StagedPlan& plan);
 

@@ -1,7 +1,5 @@
 #include "puzzles/common/tap_sequence.h"
 
-#include <algorithm>
-
 #include "puzzles/common/demonstration.h"
 #include "runtime/stage.h"
 #include "shell/game_context.h"
@@ -43,7 +41,7 @@ void TapSequence::tap(rt::Clip& button) {
     str += button.name();
     if (member_.playsButton) button.gotoAndPlay(2);
     if (member_.glow) button.filters = {*member_.glow};  // the marker, once however often tapped
-    lockInput(panel_);
+    GameContext::of(panel_).lockInput();
     panel_.after(kSqueezeSeconds * 1000, [this] { releaseLock(); });
     rt::Clip* pressed = &button;
     scaleTo(button, kSqueezeScale, [this, pressed] { scaleTo(*pressed, 1, [this] { check(); }); });
@@ -52,20 +50,17 @@ void TapSequence::tap(rt::Clip& button) {
 // A demonstration that started meanwhile holds the lock until its end.
 void TapSequence::releaseLock() {
     if (demonstration_ && demonstration_->running()) return;
-    unlockInput(panel_);
+    GameContext::of(panel_).unlockInput();
 }
 
-bool TapSequence::cluesSeen() const {
-    const MyVar& flags = vars(panel_);
-    return std::all_of(member_.clues.begin(), member_.clues.end(), [&](Flag clue) { return flags.*clue; });
-}
+bool TapSequence::cluesSeen() const { return allSet(GameContext::of(panel_).flags(), member_.clues); }
 
 void TapSequence::check() {
     if (judge_) {
         judge_();
         return;
     }
-    MyVar& flags = vars(panel_);
+    MyVar& flags = GameContext::of(panel_).flags();
     if (str != str1 || flags.*member_.solved || !cluesSeen()) return;
     flags.*member_.solved = true;
     solvedStep_();

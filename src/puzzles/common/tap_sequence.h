@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/patterns.h"
 #include "runtime/clip.h"
 #include "runtime/filter.h"
-#include "shell/patterns.h"
 
 namespace game {
 

@@ -30,7 +30,7 @@ void armWayIn(rt::Clip& clip, std::string_view spotName, std::vector<ScreenByPro
     if (!spot) return;
     rt::Clip* owner = &clip;
     armOnce(*spot, handlerOf(spotName), [owner, screens = std::move(screens), otherwise] {
-        const MyVar& flags = vars(*owner);
+        const MyVar& flags = GameContext::of(*owner).flags();
         for (const ScreenByProgress& inner : screens) {
             if (!(flags.*inner.reached)) continue;
             if (inner.entering) inner.entering();

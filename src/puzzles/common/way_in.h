@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/patterns.h"
 #include "runtime/clip.h"
-#include "shell/patterns.h"
 
 namespace game {
 

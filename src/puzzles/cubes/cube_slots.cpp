@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -24,9 +24,9 @@ const CubeSlotMember kRedSlot{Item::RedStone, &V::redstone_hitted, &V::col_seen2
 const CubeSlotMember kGreenSlot{Item::GreenCube, &V::greencube_hitted, &V::col_seen3, 33};
 const CubeSlotMember kRoseSlot{Item::RoseCube, &V::rosecube_hitted, &V::col_seen4, 29};
 
-class CubeSlot final : public PuzzleClip {
+class CubeSlot final : public GameClip {
 public:
-    CubeSlot(const rt::ClipInit& init, const CubeSlotMember& member) : PuzzleClip(init), member_(member) {
+    CubeSlot(const rt::ClipInit& init, const CubeSlotMember& member) : GameClip(init), member_(member) {
         onFrame(1, [this] {
             restoreOrArm({{member_.placed, FrameRef::last()}},
                          [this] { useItem("w1", member_.piece, {member_.placed, member_.seen}); });
@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-void registerCubeSlots(PuzzleRegistry& puzzles) {
+void registerCubeSlots(rt::ClassRegistry& puzzles) {
     puzzles.bind<CubeSlot>("Symbol156copy4_1022", std::cref(kYellowSlot));
     puzzles.bind<CubeSlot>("Symbol156copy3_1018", std::cref(kRedSlot));
     puzzles.bind<CubeSlot>("Symbol156copy_1013", std::cref(kGreenSlot));

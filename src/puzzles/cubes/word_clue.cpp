@@ -2,8 +2,8 @@
 // the examine panel, and the small chest of "f1" (m7) that holds the lock
 // and shows it open in the room.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -13,9 +13,9 @@ using V = MyVar;
 constexpr int kPageOpen = 2;
 constexpr int kChestOpen = 3;
 
-class BookPage final : public PuzzleClip {
+class BookPage final : public GameClip {
 public:
-    explicit BookPage(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit BookPage(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             stop();
             clickOnce("w1", [this] { gotoAndStop(kPageOpen); });
@@ -24,9 +24,9 @@ public:
     }
 };
 
-class WordChest final : public PuzzleClip {
+class WordChest final : public GameClip {
 public:
-    explicit WordChest(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit WordChest(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::word_used, kChestOpen}}); });
         onFrame(2, [this] { stop(); });
         onFrame(kChestOpen, [this] {
@@ -38,7 +38,7 @@ public:
 
 }  // namespace
 
-void registerWordClue(PuzzleRegistry& puzzles) {
+void registerWordClue(rt::ClassRegistry& puzzles) {
     puzzles.bind<BookPage>("Symbol206_256");
     puzzles.bind<WordChest>("Symbol23_660");
 }

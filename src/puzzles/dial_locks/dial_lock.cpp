@@ -1,7 +1,5 @@
 #include "puzzles/dial_locks/dial_lock.h"
 
-#include "shell/game_context.h"
-
 namespace game {
 namespace {
 
@@ -9,16 +7,15 @@ constexpr const char* kTurnHandler = "turnDial";
 
 }  // namespace
 
-DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member) : Clip(init), member_(member) {
+DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member) : GameClip(init), member_(member) {
     const DialLockFrames& f = member_.frames;
-    if (f.closed > 0) frameAction(f.closed, [this] { showClosed(); });
-    frameAction(f.dials, [this] { showDials(); });
-    frameAction(f.lockOn, [this] { lockInput(*this); });
-    frameAction(f.lockOff, [this] { unlockInput(*this); });
-    frameAction(f.rest, [this] { showRest(); });
+    if (f.closed > 0) onFrame(f.closed, [this] { showClosed(); });
+    onFrame(f.dials, [this] { showDials(); });
+    lockSpan({.lockAt = f.lockOn, .unlockAt = f.lockOff});
+    onFrame(f.rest, [this] { showRest(); });
 }
 
-bool DialLock::clueSeen() const { return allSet(vars(*this), member_.clue); }
+bool DialLock::clueSeen() const { return allSet(flags(), member_.clue); }
 
 bool DialLock::dialsOnTarget() const {
     for (std::size_t k = 0; k < member_.targets.size(); ++k) {
@@ -30,20 +27,20 @@ bool DialLock::dialsOnTarget() const {
 
 void DialLock::showClosed() {
     stop();
-    if (vars(*this).*member_.opened) {
+    if (flags().*member_.opened) {
         gotoAndStop(member_.frames.rest);
         return;
     }
     if (!member_.cover) return;
-    clickOnce(*this, "w1", "w1_clk", [this] { gotoAndStop(member_.frames.dials); });
+    clickOnce("w1", [this] { gotoAndStop(member_.frames.dials); }, "w1_clk");
 }
 
 void DialLock::showDials() {
     stop();
     if (rt::Clip* marker = child("hh"))
-        marker->visible = allSet(vars(*this), member_.marker.empty() ? member_.clue : member_.marker);
-    if (member_.unlockOnDials) unlockInput(*this);
-    if (vars(*this).*member_.opened) {
+        marker->visible = allSet(flags(), member_.marker.empty() ? member_.clue : member_.marker);
+    if (member_.unlockOnDials) game().unlockInput();
+    if (flags().*member_.opened) {
         gotoAndStop(member_.frames.rest);
         return;
     }
@@ -65,9 +62,8 @@ void DialLock::turn(rt::Clip& dial) {
 }
 
 void DialLock::open() {
-    GameContext game = GameContext::of(*this);
-    game.flags().*member_.opened = true;
-    if (member_.onOpen) member_.onOpen(game);
+    flags().*member_.opened = true;
+    if (member_.onOpen) member_.onOpen(game());
     for (std::size_t k = 0; k < member_.targets.size(); ++k) {
         if (rt::Clip* dial = child("d", static_cast<int>(k) + 1)) {
             dial->buttonMode = false;
@@ -79,8 +75,8 @@ void DialLock::open() {
 
 void DialLock::showRest() {
     stop();
-    restoreRewards(*this, member_.rewards);
-    if (member_.setAtRest) vars(*this).*member_.setAtRest = true;
+    pickUpAll(member_.rewards);
+    if (member_.setAtRest) flags().*member_.setAtRest = true;
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "runtime/clip.h"
-#include "shell/patterns.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
@@ -35,7 +34,7 @@ struct DialLockMember {
     void (*armExtras)(rt::Clip& lock) = nullptr;  // more spots of the dial frame
 };
 
-class DialLock : public rt::Clip {
+class DialLock : public GameClip {
 public:
     DialLock(const rt::ClipInit& init, const DialLockMember& member);
 

@@ -16,7 +16,7 @@ constexpr DialLockClass kDialLocks[] = {
 
 }  // namespace
 
-void registerDialLocks(PuzzleRegistry& puzzles) {
+void registerDialLocks(rt::ClassRegistry& puzzles) {
     for (const DialLockClass& lock : kDialLocks) puzzles.bind<DialLock>(lock.linkage, std::cref(*lock.member));
     puzzles.bind<FourDigitLock>("Symbol149copy_940");
 }

@@ -1,8 +1,8 @@
 // The exit door, hotspot m2 of "f5": the first key opens it, and the opening
 // hands over to the level-complete sequence.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 #include "world/holder.h"
 
 namespace game {
@@ -14,9 +14,9 @@ constexpr int kSequenceFrame = 85;
 constexpr int kUnlockFrame = 110;
 constexpr int kEndFrame = 111;
 
-class ExitDoor final : public PuzzleClip {
+class ExitDoor final : public GameClip {
 public:
-    explicit ExitDoor(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit ExitDoor(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { inRoom(); });
         onFrame(kCloseUpFrame, [this] { closeUp(); });
         onFrame(kOpeningFrame, [this] { startOpening(); });
@@ -61,6 +61,6 @@ private:
 
 }  // namespace
 
-void registerExitDoor(PuzzleRegistry& puzzles) { puzzles.bind<ExitDoor>("Symbol216_1094"); }
+void registerExitDoor(rt::ClassRegistry& puzzles) { puzzles.bind<ExitDoor>("Symbol216_1094"); }
 
 }  // namespace game

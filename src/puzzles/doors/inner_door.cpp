@@ -1,10 +1,10 @@
 // The inner door beside the lamp door in close-up m1 of "f1": zoom in on its
 // lock, use the second key, and the doorway leads to "f5".
 
-#include "world/passage.h"
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 #include "world/holder.h"
+#include "world/passage.h"
 
 namespace game {
 namespace {
@@ -15,9 +15,9 @@ constexpr int kUnlockFrame = 26;
 constexpr int kOpenedFrame = 27;
 constexpr int kDoorwayFrame = 28;
 
-class InnerDoor final : public PuzzleClip {
+class InnerDoor final : public GameClip {
 public:
-    explicit InnerDoor(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit InnerDoor(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { atDoor(); });
         onFrame(kLockFrame, [this] { atLock(); });
         lockSpan({.lockAt = kOpeningFrame, .unlockAt = kUnlockFrame});
@@ -67,6 +67,6 @@ private:
 
 }  // namespace
 
-void registerInnerDoor(PuzzleRegistry& puzzles) { puzzles.bind<InnerDoor>("Symbol35_554"); }
+void registerInnerDoor(rt::ClassRegistry& puzzles) { puzzles.bind<InnerDoor>("Symbol35_554"); }
 
 }  // namespace game

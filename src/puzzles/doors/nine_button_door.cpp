@@ -3,11 +3,11 @@
 // it keeps the box, and its doorway leads to the gallery. The round plate
 // ("f1" m9) is the first of its clues.
 
-#include "world/passage.h"
+#include "kit/game_clip.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
+#include "world/passage.h"
 
 namespace game {
 namespace {
@@ -27,10 +27,10 @@ const TapSequenceMember kNineButtons{
     .playsButton = false,
 };
 
-class NineButtonDoor final : public PuzzleClip {
+class NineButtonDoor final : public GameClip {
 public:
     explicit NineButtonDoor(const rt::ClipInit& init)
-        : PuzzleClip(init), buttons_(*this, kNineButtons, [this] { opened(); }) {
+        : GameClip(init), buttons_(*this, kNineButtons, [this] { opened(); }) {
         onFrame(1, [this] { stop(); });
         onFrame(kDoorFrame, [this] { atDoor(); });
         onFrame(kButtonsFrame, [this] { atButtons(); });
@@ -75,9 +75,9 @@ private:
     TapSequence buttons_;
 };
 
-class RoundPlate final : public PuzzleClip {
+class RoundPlate final : public GameClip {
 public:
-    explicit RoundPlate(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit RoundPlate(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         clueFrame(2, &V::round_seen);
         onFrame(3, [this] { stop(); });
@@ -86,7 +86,7 @@ public:
 
 }  // namespace
 
-void registerNineButtonDoor(PuzzleRegistry& puzzles) {
+void registerNineButtonDoor(rt::ClassRegistry& puzzles) {
     puzzles.bind<NineButtonDoor>("Symbol26_677");
     puzzles.bind<RoundPlate>("Symbol21_612");
 }

@@ -2,8 +2,8 @@
 // are its children: tapping both pillars raises the stand, and the globe
 // set on it shows the four-digit code.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -12,9 +12,9 @@ using V = MyVar;
 
 constexpr int kRiseFrom = 2;
 
-class GlobeStand final : public PuzzleClip {
+class GlobeStand final : public GameClip {
 public:
-    explicit GlobeStand(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit GlobeStand(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             settleOwedRise();
             restore({{&V::pillar_clicked, "s1"}});
@@ -46,9 +46,9 @@ private:
 
 // A pillar of the stand: a tap presses it down; the second one pressed
 // raises the stand, which discards both pillars, so that is its last step.
-class Pillar final : public PuzzleClip {
+class Pillar final : public GameClip {
 public:
-    Pillar(const rt::ClipInit& init, Flag pressed) : PuzzleClip(init), pressed_(pressed) {
+    Pillar(const rt::ClipInit& init, Flag pressed) : GameClip(init), pressed_(pressed) {
         onFrame(1, [this] {
             restoreOrArm({{pressed_, "s1"}}, [this] {
                 clickOnce("w1", pressed_, [this] { play(); });
@@ -71,7 +71,7 @@ private:
 
 }  // namespace
 
-void registerGlobeStand(PuzzleRegistry& puzzles) {
+void registerGlobeStand(rt::ClassRegistry& puzzles) {
     puzzles.bind<GlobeStand>("Symbol72_765");
     puzzles.bind<Pillar>("Symbol77_769", &V::pillar_clicked1);
     puzzles.bind<Pillar>("eressfdsg_766", &V::pillar_clicked2);

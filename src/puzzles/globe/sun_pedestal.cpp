@@ -1,8 +1,8 @@
 // The covered pedestal of the gallery ("f4" m1): the sun set into its
 // socket uncovers the globe, which lies there until it is taken.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -14,9 +14,9 @@ constexpr int kCloseUp = 2;
 constexpr int kCloseUpWithGlobe = 3;
 constexpr int kRoomLookWithGlobe = 4;
 
-class SunPedestal final : public PuzzleClip {
+class SunPedestal final : public GameClip {
 public:
-    explicit SunPedestal(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit SunPedestal(const rt::ClipInit& init) : GameClip(init) {
         onFrame(kRoomLook, [this] { restore({{&V::sun_hitted, kRoomLookWithGlobe}}); });
         onFrame(kCloseUp, [this] { restore({{&V::sun_hitted, kCloseUpWithGlobe}}); });
         onFrame(kCloseUpWithGlobe, [this] {
@@ -32,9 +32,9 @@ public:
 
 // The sun's socket, on the pedestal's close-up. Once the sun is in, the
 // pedestal shows the globe; that discards the socket, so it is the last step.
-class SunSocket final : public PuzzleClip {
+class SunSocket final : public GameClip {
 public:
-    explicit SunSocket(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit SunSocket(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::sun_hitted, "s1"}}, [this] { useItem("w1", Item::Sun, {&V::sun_hitted}); });
         });
@@ -47,7 +47,7 @@ public:
 
 }  // namespace
 
-void registerSunPedestal(PuzzleRegistry& puzzles) {
+void registerSunPedestal(rt::ClassRegistry& puzzles) {
     puzzles.bind<SunPedestal>("Symbol189_1025");
     puzzles.bind<SunSocket>("Symbol356_1026");
 }

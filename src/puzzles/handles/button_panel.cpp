@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -21,9 +21,9 @@ constexpr double kPressSeconds = 0.3;
 
 // 1 the panel under its glass lid, 2 the buttons, 3..11 opening, 12 ("s1")
 // the handles.
-class ButtonPanel final : public PuzzleClip {
+class ButtonPanel final : public GameClip {
 public:
-    explicit ButtonPanel(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit ButtonPanel(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::SES_used, FrameRef::last()}}, [this] { clickOnce("w1", [this] { gotoAndStop(kPanelFrame); }); });
         });
@@ -83,6 +83,6 @@ private:
 
 }  // namespace
 
-void registerButtonPanel(PuzzleRegistry& puzzles) { puzzles.bind<ButtonPanel>("Symbol8_210"); }
+void registerButtonPanel(rt::ClassRegistry& puzzles) { puzzles.bind<ButtonPanel>("Symbol8_210"); }
 
 }  // namespace game

@@ -3,26 +3,26 @@
 // figure painting ("f1" m2) shows the plate's dials, and its figure, tapped,
 // shows the way back through the panel.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
 using V = MyVar;
 
-class LinePoster final : public PuzzleClip {
+class LinePoster final : public GameClip {
 public:
-    explicit LinePoster(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LinePoster(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         clueFrame(2, &V::line_seen);
         onFrame(3, [this] { stop(); });
     }
 };
 
-class FigurePainting final : public PuzzleClip {
+class FigurePainting final : public GameClip {
 public:
-    explicit FigurePainting(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit FigurePainting(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(2, [this] {
             stop();
@@ -40,7 +40,7 @@ public:
 
 }  // namespace
 
-void registerHandleClues(PuzzleRegistry& puzzles) {
+void registerHandleClues(rt::ClassRegistry& puzzles) {
     puzzles.bind<LinePoster>("Symbol24_673");
     puzzles.bind<FigurePainting>("Symbol25_674");
 }

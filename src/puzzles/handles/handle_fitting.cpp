@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "kit/game_clip.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -24,9 +24,9 @@ const StackUse kHandles{"w1", Item::Handle,
 // The frame each dial must show: up, down, up, down.
 constexpr std::array<int, 4> kDialSolution = {1, 3, 1, 3};
 
-class HandleFitting final : public PuzzleClip {
+class HandleFitting final : public GameClip {
 public:
-    explicit HandleFitting(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HandleFitting(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(kHolesFrame, [this] { showHoles(); });
         onFrame(kDialsFrame, [this] { showDials(); });
@@ -78,16 +78,16 @@ private:
 };
 
 // The plate in the room: empty, one handle, two handles.
-class HandleFittingLook final : public PuzzleClip {
+class HandleFittingLook final : public GameClip {
 public:
-    explicit HandleFittingLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HandleFittingLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}); });
     }
 };
 
 }  // namespace
 
-void registerHandleFitting(PuzzleRegistry& puzzles) {
+void registerHandleFitting(rt::ClassRegistry& puzzles) {
     puzzles.bind<HandleFitting>("Symbol41_683");
     puzzles.bind<HandleFittingLook>("Symbol123_684");
 }

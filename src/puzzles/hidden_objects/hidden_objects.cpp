@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
 #include "runtime/stage.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -34,9 +34,9 @@ constexpr double kFadeSeconds = 0.3;
 constexpr double kKeyAfterMs = 500;
 
 // 1 the search, 2 ("done") the key, 3 ("reset") straight back to a fresh 1.
-class HiddenObjects final : public PuzzleClip {
+class HiddenObjects final : public GameClip {
 public:
-    explicit HiddenObjects(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HiddenObjects(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { setUp(); });
         onFrame(kKeyFrame, [this] {
             stop();
@@ -135,6 +135,6 @@ private:
 
 }  // namespace
 
-void registerHiddenObjects(PuzzleRegistry& puzzles) { puzzles.bind<HiddenObjects>("rfsdfsdgdfg_171"); }
+void registerHiddenObjects(rt::ClassRegistry& puzzles) { puzzles.bind<HiddenObjects>("rfsdfsdgdfg_171"); }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 #include "world/room_view.h"
 
 namespace game {
@@ -27,9 +27,9 @@ constexpr std::array<TileRule, kTiles> kTileRules = {{{3, 4, {2, 4}}, {2, 1, {1,
 
 const rt::Filter kSelected = rt::Filter::glow(rt::Color{255, 255, 0, 255}, 4, 3);
 
-class HorseTiles final : public PuzzleClip {
+class HorseTiles final : public GameClip {
 public:
-    explicit HorseTiles(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HorseTiles(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { setUp(); });
     }
 
@@ -124,9 +124,9 @@ private:
 
 // The hotspot: 1 its look in the cabinet, 2 the tiles, 3..15 the picture
 // coming whole, 16 ("s1") the whole picture with the stone.
-class HorseHotspot final : public PuzzleClip {
+class HorseHotspot final : public GameClip {
 public:
-    explicit HorseHotspot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HorseHotspot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::horse_solved, "s1"}}); });
         onFrame(2, [this] { restore({{&V::horse_solved, "s1"}}); });
         onFrame(3, [this] { game().lockInput(); });
@@ -143,9 +143,9 @@ public:
 };
 
 // A horse picture of the living room: its close-up (frame 2) is the clue.
-class HorsePicture final : public PuzzleClip {
+class HorsePicture final : public GameClip {
 public:
-    HorsePicture(const rt::ClipInit& init, Flag seen) : PuzzleClip(init) {
+    HorsePicture(const rt::ClipInit& init, Flag seen) : GameClip(init) {
         for (int f = 1; f <= totalFrames(); ++f) onFrame(f, [this] { stop(); });
         onFrame(2, [this, seen] { flags().*seen = true; });
     }
@@ -153,9 +153,9 @@ public:
 
 // The cabinet in the library's room view: the tiles, then the whole
 // picture with its stone until the stone is taken.
-class HorseLook final : public PuzzleClip {
+class HorseLook final : public GameClip {
 public:
-    explicit HorseLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit HorseLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::horse_solved, 2}}); });
         onFrame(2, [this] {
             stop();
@@ -166,7 +166,7 @@ public:
 
 }  // namespace
 
-void registerHorseTiles(PuzzleRegistry& puzzles) {
+void registerHorseTiles(rt::ClassRegistry& puzzles) {
     puzzles.bind<HorseHotspot>("Symbol88_736");
     puzzles.bind<HorseTiles>("Symbol118_737");
     puzzles.bind<HorsePicture>("Symbol12_220", &V::horse_seen1);

@@ -3,12 +3,12 @@
 // piece, and a way into a small drag puzzle (Symbol161_164) whose solution
 // marks the slot.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/pointer_session.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
 #include "runtime/hit_test.h"
 #include "runtime/stage.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -21,9 +21,9 @@ constexpr int kOpenedLook = 4;
 
 // Frames: 1 the cabinet in the room, 2 the close-up, 3 the drag puzzle
 // zoomed, 4 the room look once the knife was used (the piece `sk` in it).
-class Cabinet final : public PuzzleClip {
+class Cabinet final : public GameClip {
 public:
-    explicit Cabinet(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Cabinet(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::knife_hitted, kOpenedLook}}); });
         onFrame(kCloseUp, [this] { closeUp(); });
         onFrame(kDragView, [this] {
@@ -52,11 +52,11 @@ private:
 
 // Frames: 1 the object `m1` and its target `dd`, 2 solved. The object eases
 // after the pointer while dragged and snaps home when dropped off target.
-class ObjectDrag final : public PuzzleClip {
+class ObjectDrag final : public GameClip {
 public:
     static constexpr float kFollow = 0.3f;
 
-    explicit ObjectDrag(const rt::ClipInit& init) : PuzzleClip(init), drag_(*this, "objectDrag") {
+    explicit ObjectDrag(const rt::ClipInit& init) : GameClip(init), drag_(*this, "objectDrag") {
         onFrame(1, [this] { waiting(); });
         onFrame(2, [this] { stop(); });
     }
@@ -102,9 +102,9 @@ private:
 
 // Frames: 1 the slot `w1` (the marker `hh` once the object is on target),
 // 2..8 opening (input locked), 9 open with the green piece `sk`.
-class KnifeSlot final : public PuzzleClip {
+class KnifeSlot final : public GameClip {
 public:
-    explicit KnifeSlot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit KnifeSlot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (rt::Clip* marker = child("hh")) marker->visible = flags().object_hit;
             restoreOrArm({{&V::knife_hitted, FrameRef::last()}},
@@ -120,7 +120,7 @@ public:
 
 }  // namespace
 
-void registerKnifeSlot(PuzzleRegistry& puzzles) {
+void registerKnifeSlot(rt::ClassRegistry& puzzles) {
     puzzles.bind<Cabinet>("Symbol2copy3_156");
     puzzles.bind<ObjectDrag>("Symbol161_164");
     puzzles.bind<KnifeSlot>("Symbol162_157");

@@ -2,10 +2,10 @@
 // the lamp lights, its switch is turned on once, and a hatch lets down the
 // chain. One of the bulbs lies in a box on the library cabinet's shelf.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/common/staged_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -46,9 +46,9 @@ public:
 
 // The library's bulb: a hotspot of the cabinet's nested view whose close-up
 // (frame 2) holds the bulb `pt`.
-class BulbBox final : public PuzzleClip {
+class BulbBox final : public GameClip {
 public:
-    explicit BulbBox(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit BulbBox(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(2, [this] {
             stop();
@@ -60,7 +60,7 @@ public:
 
 }  // namespace
 
-void registerBulbFitting(PuzzleRegistry& puzzles) {
+void registerBulbFitting(rt::ClassRegistry& puzzles) {
     puzzles.bind<BulbFitting>("Symbol50_603");
     puzzles.bind<BulbBox>("Symbol59_718");
 }

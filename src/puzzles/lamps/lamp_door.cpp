@@ -4,12 +4,12 @@
 // The close-up draws it above the inner door and the cutter: zoomed, its view
 // covers them, so a tap there never reaches the other door.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/demonstration.h"
-#include "world/passage.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
+#include "world/passage.h"
 
 namespace game {
 namespace {
@@ -33,10 +33,10 @@ const DemonstrationPlan kLampShow{.firstDelayMs = 1000, .stepMs = 1500, .first =
 
 // 1 the door, 2 zoomed in on its sheet slot, 3 the lamps, 4..12 opening,
 // 13 open after the opening, 14 ("s1") open on later visits.
-class LampDoor final : public PuzzleClip {
+class LampDoor final : public GameClip {
 public:
     explicit LampDoor(const rt::ClipInit& init)
-        : PuzzleClip(init),
+        : GameClip(init),
           record_(*this, kLampOrder, [this] { gotoAndPlay(4); }),
           show_(*this, kLampShow, [this] { record_.armButtons(); }) {
         record_.holdLockDuring(show_);
@@ -79,9 +79,9 @@ private:
 };
 
 // The lamp door in the room: its slot shows the sheet once it is in.
-class LampDoorLook final : public PuzzleClip {
+class LampDoorLook final : public GameClip {
 public:
-    explicit LampDoorLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LampDoorLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::sheet_hitted, 2}}); });
         onFrame(2, [this] { stop(); });
     }
@@ -89,7 +89,7 @@ public:
 
 }  // namespace
 
-void registerLampDoor(PuzzleRegistry& puzzles) {
+void registerLampDoor(rt::ClassRegistry& puzzles) {
     puzzles.bind<LampDoor>("Symbol27_560");
     puzzles.bind<LampDoorLook>("Symbol108_562");
 }

@@ -2,8 +2,8 @@
 // once both statues are set, the leaves mended, the lock open with whichever
 // of the red and blue pieces are still there.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,9 @@ namespace {
 using V = MyVar;
 
 // Frames: 1 shut, 2 the close-up, 3 board open, 4 mended, 5 lock open.
-class LeafPicture final : public PuzzleClip {
+class LeafPicture final : public GameClip {
 public:
-    explicit LeafPicture(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LeafPicture(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { shown(); });
         for (int look = 2; look <= 4; ++look) onFrame(look, [this] { stop(); });
         onFrame(5, [this] { lockOpen(); });
@@ -34,6 +34,6 @@ private:
 
 }  // namespace
 
-void registerLeafPicture(PuzzleRegistry& puzzles) { puzzles.bind<LeafPicture>("Symbol135_939"); }
+void registerLeafPicture(rt::ClassRegistry& puzzles) { puzzles.bind<LeafPicture>("Symbol135_939"); }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // the jar's picture shows open the drawer in the vase's foot, where a lion
 // figure lies. A wrong tap spoils the entry until the close-up is reopened.
 
-#include "puzzles/registry.h"
+#include "kit/game_clip.h"
 #include "puzzles/common/tap_sequence.h"
-#include "shell/puzzle_clip.h"
+#include "puzzles/registry.h"
 
 namespace game {
 namespace {
@@ -13,9 +13,9 @@ using V = MyVar;
 
 const TapSequenceMember kFlowerOrder{4, "m1m2m3m4", {&V::flowers_seen}, &V::flowers_used};
 
-class Flowers final : public PuzzleClip {
+class Flowers final : public GameClip {
 public:
-    explicit Flowers(const rt::ClipInit& init) : PuzzleClip(init), order_(*this, kFlowerOrder, [this] { gotoAndPlay(2); }) {
+    explicit Flowers(const rt::ClipInit& init) : GameClip(init), order_(*this, kFlowerOrder, [this] { gotoAndPlay(2); }) {
         onFrame(1, [this] { showFlowers(); });
         lockSpan({.lockAt = 2, .unlockAt = 13});
         onFrame("s1", [this] {
@@ -38,9 +38,9 @@ private:
 };
 
 // The vase as the room shows it: its drawer open once the flowers are solved.
-class VaseLook final : public PuzzleClip {
+class VaseLook final : public GameClip {
 public:
-    explicit VaseLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit VaseLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::flowers_used, 3}}); });
         onFrame(2, [this] { stop(); });
         onFrame(3, [this] { stop(); });
@@ -49,7 +49,7 @@ public:
 
 }  // namespace
 
-void registerFlowers(PuzzleRegistry& puzzles) {
+void registerFlowers(rt::ClassRegistry& puzzles) {
     puzzles.bind<Flowers>("Symbol63_784");
     puzzles.bind<VaseLook>("Symbol57_775");
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "kit/game_clip.h"
 #include "puzzles/common/demonstration.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -22,10 +22,10 @@ constexpr int kCabinetStepsSolved = 4;
 // Six steps, two seconds apart; the cabinet's back spot waits meanwhile.
 constexpr DemonstrationPlan kStepsShown{.stepMs = 2000, .first = 1, .last = 6, .backSpot = "bb", .backSpotOnParent = true};
 
-class Steps final : public PuzzleClip {
+class Steps final : public GameClip {
 public:
     explicit Steps(const rt::ClipInit& init)
-        : PuzzleClip(init), shown_(*this, kStepsShown, [this] { armSteps(); }) {
+        : GameClip(init), shown_(*this, kStepsShown, [this] { armSteps(); }) {
         onFrame(1, [this] { showSteps(); });
     }
 
@@ -66,9 +66,9 @@ private:
 };
 
 // The hook: empty, the chain hanging, the pull (3 to 11), pulled ("s1").
-class ChainHook final : public PuzzleClip {
+class ChainHook final : public GameClip {
 public:
-    explicit ChainHook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit ChainHook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::chain_clicked, "s1"}, {&V::chain_hitted, 2}},
                          [this] { useItem("w1", Item::Chain, {&V::chain_hitted}, [this] { gotoAndStop(2); }); });
@@ -86,16 +86,16 @@ public:
 };
 
 // The second hook, its tip broken off: it stays empty whatever is selected.
-class BrokenHook final : public PuzzleClip {
+class BrokenHook final : public GameClip {
 public:
-    explicit BrokenHook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit BrokenHook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
     }
 };
 
 }  // namespace
 
-void registerChainAndSteps(PuzzleRegistry& puzzles) {
+void registerChainAndSteps(rt::ClassRegistry& puzzles) {
     puzzles.bind<Steps>("Symbol47copy_614");
     puzzles.bind<ChainHook>("Symbol44_623");
     puzzles.bind<BrokenHook>("ghgfhfh_629");

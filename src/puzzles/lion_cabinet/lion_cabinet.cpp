@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "kit/game_clip.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -37,9 +37,9 @@ const Rewards kPrizes{.items = {{"sk", &V::greenwheel_taken, Item::GreenWheel},
                                 {"sk2", &V::candle_taken, Item::Candle},
                                 {"sk3", &V::box_taken, Item::Box}}};
 
-class LionCabinet final : public PuzzleClip {
+class LionCabinet final : public GameClip {
 public:
-    explicit LionCabinet(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LionCabinet(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { inRoom(); });
         onFrame(kCloseUp, [this] { closeUp(); });
         onFrame(kSteps, [this] { inner(); });
@@ -132,16 +132,16 @@ private:
 };
 
 // A lion head: it rests on frame 1 and after each of its two animations.
-class LionHead final : public PuzzleClip {
+class LionHead final : public GameClip {
 public:
-    explicit LionHead(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LionHead(const rt::ClipInit& init) : GameClip(init) {
         for (int rest : {1, 7, 13}) onFrame(rest, [this] { stop(); });
     }
 };
 
 }  // namespace
 
-void registerLionCabinet(PuzzleRegistry& puzzles) {
+void registerLionCabinet(rt::ClassRegistry& puzzles) {
     puzzles.bind<LionCabinet>("Symbol22_613");
     for (const char* head : {"LionHead1", "LionHead2", "LionHead3", "LionHead4", "LionHead5"})
         puzzles.bind<LionHead>(head);

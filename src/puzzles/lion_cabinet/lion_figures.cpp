@@ -3,8 +3,8 @@
 // room), in the library's tall cabinet, and beside the vase. Each joins the
 // one stack of lion figures in the bar.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -15,26 +15,26 @@ using V = MyVar;
 void lionFigure(rt::Clip& clip, Flag taken) { stackPickUpSpot(clip, {"pt", taken, Item::LionFigure}); }
 
 // Content of a close-up: it has no stop of its own.
-class LyingLion final : public PuzzleClip {
+class LyingLion final : public GameClip {
 public:
-    LyingLion(const rt::ClipInit& init, Flag taken) : PuzzleClip(init) {
+    LyingLion(const rt::ClipInit& init, Flag taken) : GameClip(init) {
         onFrame(1, [this, taken] { lionFigure(*this, taken); });
     }
 };
 
 // The library cabinet's nested hotspot: the figure lies in its close-up.
-class CabinetLion final : public PuzzleClip {
+class CabinetLion final : public GameClip {
 public:
-    explicit CabinetLion(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CabinetLion(const rt::ClipInit& init) : GameClip(init) {
         for (int frame = 1; frame <= 3; ++frame) onFrame(frame, [this] { stop(); });
         onFrame(2, [this] { lionFigure(*this, &V::lion_taken2); });
     }
 };
 
 // The living room's look of the figure: gone once it is taken.
-class LionLook final : public PuzzleClip {
+class LionLook final : public GameClip {
 public:
-    explicit LionLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LionLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             if (rt::Clip* figure = child("pt")) figure->visible = !flags().lion_taken1;
         });
@@ -43,7 +43,7 @@ public:
 
 }  // namespace
 
-void registerLionFigures(PuzzleRegistry& puzzles) {
+void registerLionFigures(rt::ClassRegistry& puzzles) {
     puzzles.bind<LyingLion>("Symbol233_149", &V::lion_taken1);
     puzzles.bind<LyingLion>("sfdsf_790", &V::lion_taken5);
     puzzles.bind<CabinetLion>("Symbol60_720");

@@ -3,9 +3,9 @@
 // the wall box beside it: the next time the box is shown after the rod went
 // in, its lid rises once and the paper lies inside.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/staged_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -17,9 +17,9 @@ constexpr int kFinishedView = 4;
 
 // The hotspot: 1 in the room, 2 the close-up (the machine, the wall box and
 // the lion), 3 the machine up close, 4 the close-up with the machine finished.
-class MachineHotspot final : public PuzzleClip {
+class MachineHotspot final : public GameClip {
 public:
-    explicit MachineHotspot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit MachineHotspot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(2, [this] { closeUp(); });
         onFrame(kMachineView, [this] { stop(); });
@@ -68,7 +68,7 @@ public:
 
 }  // namespace
 
-void registerMachine(PuzzleRegistry& puzzles) {
+void registerMachine(rt::ClassRegistry& puzzles) {
     puzzles.bind<MachineHotspot>("Symbol1copy_137");
     puzzles.bind<Machine>("Symbol80_143");
     puzzles.bind<PaperReveal>("Symbol133_153");

@@ -3,10 +3,10 @@
 // lights a lamp. After the third the ring flares and the desk shows its main
 // view again, from where its lens spot now opens what the lights unlock.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/demonstration.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -45,10 +45,10 @@ const TapSequenceMember kLightTaps{
 };
 
 // Frames: 1 the lights, 2..13 the ring flares (input held), 14 ("s1") solved.
-class MemoryLights final : public PuzzleClip {
+class MemoryLights final : public GameClip {
 public:
     explicit MemoryLights(const rt::ClipInit& init)
-        : PuzzleClip(init),
+        : GameClip(init),
           taps_(*this, kLightTaps, [] {}),
           show_(*this, kShow, [this] { taps_.armButtons(); }) {
         taps_.holdLockDuring(show_);
@@ -101,6 +101,6 @@ private:
 
 }  // namespace
 
-void registerMemoryLights(PuzzleRegistry& puzzles) { puzzles.bind<MemoryLights>("Symbol117_912"); }
+void registerMemoryLights(rt::ClassRegistry& puzzles) { puzzles.bind<MemoryLights>("Symbol117_912"); }
 
 }  // namespace game

@@ -2,15 +2,15 @@
 // once the viewer plays it. The clue counts as seen only when the picture
 // has run on to frame 99 in view; sliding away rewinds it.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
-class ThreeDigitClue final : public PuzzleClip {
+class ThreeDigitClue final : public GameClip {
 public:
-    explicit ThreeDigitClue(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit ThreeDigitClue(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(99, [this] { flags().num_352_seen = true; });
         onFrame(116, [this] { stop(); });
@@ -19,6 +19,6 @@ public:
 
 }  // namespace
 
-void registerThreeDigitClue(PuzzleRegistry& puzzles) { puzzles.bind<ThreeDigitClue>("Symbol213_926"); }
+void registerThreeDigitClue(rt::ClassRegistry& puzzles) { puzzles.bind<ThreeDigitClue>("Symbol213_926"); }
 
 }  // namespace game

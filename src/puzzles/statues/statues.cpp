@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "kit/game_clip.h"
 #include "puzzles/common/turning_segments.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -28,10 +28,10 @@ struct StatueMember {
 const StatueMember kFirstStatue{&V::statue_used1, {kTurned, kFound, kTurned, kTurned, kFound}};
 const StatueMember kSecondStatue{&V::statue_used2, {kFound, kTurned, kTurned, kTurned, kTurned}};
 
-class Statue final : public PuzzleClip {
+class Statue final : public GameClip {
 public:
     Statue(const rt::ClipInit& init, const StatueMember& member)
-        : PuzzleClip(init), member_(member), segments_(*this, kSegments, kCheckDelayMs, [this] { check(); }) {
+        : GameClip(init), member_(member), segments_(*this, kSegments, kCheckDelayMs, [this] { check(); }) {
         onFrame(1, [this] { showPuzzle(); });
         onFrame(kSetFrame, [this] { stop(); });
     }
@@ -59,9 +59,9 @@ private:
 };
 
 // A statue as the room shows it: 1 as found, 2 its close-up, 3 set.
-class StatueLook final : public PuzzleClip {
+class StatueLook final : public GameClip {
 public:
-    StatueLook(const rt::ClipInit& init, Flag set) : PuzzleClip(init), set_(set) {
+    StatueLook(const rt::ClipInit& init, Flag set) : GameClip(init), set_(set) {
         onFrame(1, [this] { restore({{set_, 3}}); });
         onFrame(2, [this] { stop(); });
         onFrame(3, [this] { stop(); });
@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-void registerStatues(PuzzleRegistry& puzzles) {
+void registerStatues(rt::ClassRegistry& puzzles) {
     puzzles.bind<Statue>("Symbol145_992", std::cref(kFirstStatue));
     puzzles.bind<Statue>("Symbol148_1000", std::cref(kSecondStatue));
     puzzles.bind<StatueLook>("Symbol144_991", &V::statue_used1);

@@ -2,8 +2,8 @@
 // the drum set on it closes the close-up and opens the cupboard m6. A
 // hanging chime beside it (Symbol170_1043) swings at a tap until then.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 #include "world/room_view.h"
 
 namespace game {
@@ -17,9 +17,9 @@ constexpr int kSetIn = 9;
 // Frames: 1 the empty stand in the room, 2 the close-up with `w1`, 3..9 the
 // drum set in (input locked), "s1" the close-up and "ss" the room look with
 // the drum.
-class DrumSpot final : public PuzzleClip {
+class DrumSpot final : public GameClip {
 public:
-    explicit DrumSpot(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit DrumSpot(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::drum_hitted, "ss"}}); });
         onFrame(2, [this] {
             restoreOrArm({{&V::drum_hitted, "s1"}}, [this] {
@@ -41,9 +41,9 @@ private:
 
 // A chime in the room: its `ww` swings from its frame 2 at every tap, as
 // long as the drum is not set.
-class Chime final : public PuzzleClip {
+class Chime final : public GameClip {
 public:
-    explicit Chime(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Chime(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             stop();
             if (flags().drum_hitted) return;
@@ -59,7 +59,7 @@ public:
 
 }  // namespace
 
-void registerDrumSpot(PuzzleRegistry& puzzles) {
+void registerDrumSpot(rt::ClassRegistry& puzzles) {
     puzzles.bind<DrumSpot>("Symbol173_1056");
     puzzles.bind<Chime>("Symbol170_1043");
 }

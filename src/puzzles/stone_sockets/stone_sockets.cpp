@@ -2,9 +2,9 @@
 // through one spot, in any order and over several visits; the sixth opens
 // the board on the lens.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/item_socket.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -21,9 +21,9 @@ constexpr ItemSocket kBoard{kStones, &V::all_stone_hitted};
 
 // Frames: 1 the board with the spot `w1`, 2..18 opening (input locked), 19
 // opened with the lens `sk`.
-class StoneSockets final : public PuzzleClip {
+class StoneSockets final : public GameClip {
 public:
-    explicit StoneSockets(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit StoneSockets(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             stop();
             showPlacedPieces(*this, kBoard);
@@ -40,6 +40,6 @@ public:
 
 }  // namespace
 
-void registerStoneSockets(PuzzleRegistry& puzzles) { puzzles.bind<StoneSockets>("Symbol137_979"); }
+void registerStoneSockets(rt::ClassRegistry& puzzles) { puzzles.bind<StoneSockets>("Symbol137_979"); }
 
 }  // namespace game

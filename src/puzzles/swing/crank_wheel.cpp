@@ -2,8 +2,8 @@
 // wheel goes on, a turn of the crank opens the thorn picture m8 and closes
 // the close-up. Symbol181_1086 shows the mounted wheel in the room.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 #include "world/room_view.h"
 
 namespace game {
@@ -17,9 +17,9 @@ constexpr int kTurned = 18;
 
 // Frames: 1 the empty mount `w1`, 2 the wheel on with its crank `w2`,
 // 3..18 turning (input locked), 19 "s1" turned.
-class CrankWheel final : public PuzzleClip {
+class CrankWheel final : public GameClip {
 public:
-    explicit CrankWheel(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CrankWheel(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             flags().cups_seen = true;
             restoreOrArm({{&V::wheel_hitted, kMounted}}, [this] {
@@ -50,9 +50,9 @@ private:
 };
 
 // Frames: 1 the place without the wheel, 3 the wheel mounted.
-class MountedWheelLook final : public PuzzleClip {
+class MountedWheelLook final : public GameClip {
 public:
-    explicit MountedWheelLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit MountedWheelLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::wheel_hitted, 3}}); });
         for (int frame : {2, 3}) onFrame(frame, [this] { stop(); });
     }
@@ -60,7 +60,7 @@ public:
 
 }  // namespace
 
-void registerCrankWheel(PuzzleRegistry& puzzles) {
+void registerCrankWheel(rt::ClassRegistry& puzzles) {
     puzzles.bind<CrankWheel>("Symbol179_1087");
     puzzles.bind<MountedWheelLook>("Symbol181_1086");
 }

@@ -3,8 +3,8 @@
 // (Symbol168_1105) a tap and the third key open it on the knife. The swing
 // in the room always shows what the close-up has come to.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -16,9 +16,9 @@ constexpr int kMoved = 143;
 
 // Frames: 1 at rest, 2..143 moving (input locked), "s1" moved, "s2" tapped,
 // "s3" unlocked with the knife `sk`.
-class RoomSwing final : public PuzzleClip {
+class RoomSwing final : public GameClip {
 public:
-    explicit RoomSwing(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit RoomSwing(const rt::ClipInit& init) : GameClip(init) {
         // A picture in the room: taps pass through its ropes to what hangs behind.
         mouseEnabled = mouseChildren = false;
         onFrame(1, [this] { atRest(); });
@@ -53,9 +53,9 @@ private:
 
 // Frames: 1 the swing (`w1` taps it), 2 tapped (`w1` the key slot), 3..16
 // unlocking (input locked), 17 "s1" open with the knife `sk`.
-class SwingCloseUp final : public PuzzleClip {
+class SwingCloseUp final : public GameClip {
 public:
-    explicit SwingCloseUp(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit SwingCloseUp(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::key_hitted3, "s1"}, {&V::swing_clicked, 2}}, [this] { clickOnce("w1", [this] { tapped(); }); });
         });
@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-void registerSwing(PuzzleRegistry& puzzles) {
+void registerSwing(rt::ClassRegistry& puzzles) {
     puzzles.bind<RoomSwing>("Symbol165_1101");
     puzzles.bind<SwingCloseUp>("Symbol168_1105");
 }

@@ -3,20 +3,21 @@
 // While the panel is open it has its own back spot dd instead of the nested
 // room view's dd_btn.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/registry.h"
-#include "shell/game_context.h"
-#include "shell/patterns.h"
 
 namespace game {
 namespace {
 
-class OrderPanel : public rt::Clip {
+class OrderPanel final : public GameClip {
 public:
     explicit OrderPanel(const rt::ClipInit& init);
 
 private:
+    // A click on `spot` disarms it and shows the frame labelled `label`.
+    void showOnClick(const char* spot, const char* handler, const char* label);
     void showSocket();
     void showClosedPanel();
     void showPanel();
@@ -29,60 +30,58 @@ using V = MyVar;
 
 const Rewards kOrderRewards{.items = {{"sk", &V::greencube_taken, Item::GreenCube}, {"sk1", &V::bluewheel_taken, Item::BlueWheel}}};
 
-// A click on `spot` detaches itself and shows `label` of `panel`.
-void showOnClick(rt::Clip& panel, const char* spotName, const char* handler, const char* label) {
-    clickOnce(panel, spotName, handler, [&panel, label] { panel.gotoAndStop(label); });
-}
-
 const TapSequenceMember kOrderSequence{4, "m3m1m4m4m2m3m3", {&V::order_seen}, &V::order_used};
 
-OrderPanel::OrderPanel(const rt::ClipInit& init) : Clip(init), sequence_(*this, kOrderSequence, [this] { solved(); }) {
-    frameAction(1, [this] { showSocket(); });
-    frameAction(2, [this] { lockInput(*this); });
-    frameAction(8, [this] { unlockInput(*this); });
-    frameAction("s1", [this] { showClosedPanel(); });
-    frameAction("s2", [this] { showPanel(); });
-    frameAction("s3", [this] { lockInput(*this); });
-    frameAction(18, [this] {
-        unlockInput(*this);
-        showHolderBack(*this, true);
-    });
-    frameAction("s4", [this] {
+// Frames: 1 the socket, 2..8 the stone goes in (input held), "s1" the closed
+// panel, "s2" the buttons, "s3"..18 the panel opens (input held), "s4" the reward.
+OrderPanel::OrderPanel(const rt::ClipInit& init)
+    : GameClip(init), sequence_(*this, kOrderSequence, [this] { solved(); }) {
+    onFrame(1, [this] { showSocket(); });
+    lockSpan({.lockAt = 2, .unlockAt = 8});
+    onFrame("s1", [this] { showClosedPanel(); });
+    onFrame("s2", [this] { showPanel(); });
+    lockSpan({.lockAt = "s3", .unlockAt = 18});
+    onFrame(18, [this] { showHolderBack(*this, true); });
+    onFrame("s4", [this] {
         stop();
-        restoreRewards(*this, kOrderRewards);
+        pickUpAll(kOrderRewards);
     });
+}
+
+void OrderPanel::showOnClick(const char* spot, const char* handler, const char* label) {
+    clickOnce(spot, [this, label] { gotoAndStop(label); }, handler);
 }
 
 void OrderPanel::showSocket() {
-    if (restoreFromFlags(*this, {{&V::order_used, "s4"}, {&V::stone_hitted, "s1"}})) return;
-    useSpot(*this, "w1", Item::Stone, {&V::stone_hitted});
+    if (restore({{&V::order_used, "s4"}, {&V::stone_hitted, "s1"}})) return;
+    useItem("w1", Item::Stone, {&V::stone_hitted});
 }
 
 void OrderPanel::showClosedPanel() {
     stop();
     showHolderBack(*this, true);
-    showOnClick(*this, "w2", "w2_clk", "s2");
+    showOnClick("w2", "w2_clk", "s2");
 }
 
 void OrderPanel::showPanel() {
     stop();
     sequence_.reset();
-    if (vars(*this).order_used) {
+    if (flags().order_used) {
         gotoAndStop("s4");
         return;
     }
     sequence_.armButtons();
     showHolderBack(*this, false);
-    showOnClick(*this, "dd", "dd_clk", "s1");
+    showOnClick("dd", "dd_clk", "s1");
 }
 
 void OrderPanel::solved() {
-    GameContext::of(*this).spend(Item::Paper);
+    game().spend(Item::Paper);
     gotoAndPlay("s3");
 }
 
 }  // namespace
 
-void registerOrderPanel(PuzzleRegistry& puzzles) { puzzles.bind<OrderPanel>("Symbol98_723"); }
+void registerOrderPanel(rt::ClassRegistry& puzzles) { puzzles.bind<OrderPanel>("Symbol98_723"); }
 
 }  // namespace game

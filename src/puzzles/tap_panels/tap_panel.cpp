@@ -3,10 +3,9 @@
 
 #include <functional>
 
+#include "kit/game_clip.h"
 #include "puzzles/common/tap_sequence.h"
 #include "puzzles/registry.h"
-#include "shell/game_context.h"
-#include "shell/patterns.h"
 
 namespace game {
 namespace {
@@ -17,7 +16,7 @@ struct TapPanelMember {
     Rewards rewards = {};
 };
 
-class TapPanel : public rt::Clip {
+class TapPanel final : public GameClip {
 public:
     static constexpr int kPanelFrame = 2;
     static constexpr int kRewardFrame = 3;
@@ -49,29 +48,29 @@ const TapPanelMember kMazePanel{
 };
 
 TapPanel::TapPanel(const rt::ClipInit& init, const TapPanelMember& member)
-    : Clip(init), member_(member), sequence_(*this, member.sequence, [this] { gotoAndStop(kRewardFrame); }) {
-    frameAction(1, [this] { showClosed(); });
-    frameAction(kPanelFrame, [this] { showPanel(); });
-    frameAction(kRewardFrame, [this] {
+    : GameClip(init), member_(member), sequence_(*this, member.sequence, [this] { gotoAndStop(kRewardFrame); }) {
+    onFrame(1, [this] { showClosed(); });
+    onFrame(kPanelFrame, [this] { showPanel(); });
+    onFrame(kRewardFrame, [this] {
         stop();
-        restoreRewards(*this, member_.rewards);
+        pickUpAll(member_.rewards);
     });
 }
 
 void TapPanel::showClosed() {
     stop();
-    if (vars(*this).*member_.sequence.solved) {
+    if (flags().*member_.sequence.solved) {
         gotoAndStop(kRewardFrame);
         return;
     }
     if (!member_.cover) return;
-    clickOnce(*this, "w1", "w1_clk", [this] { gotoAndStop(kPanelFrame); });
+    clickOnce("w1", [this] { gotoAndStop(kPanelFrame); }, "w1_clk");
 }
 
 void TapPanel::showPanel() {
     stop();
     sequence_.reset();
-    if (vars(*this).*member_.sequence.solved)
+    if (flags().*member_.sequence.solved)
         gotoAndStop(kRewardFrame);
     else
         sequence_.armButtons();
@@ -79,7 +78,7 @@ void TapPanel::showPanel() {
 
 }  // namespace
 
-void registerTapPanels(PuzzleRegistry& puzzles) {
+void registerTapPanels(rt::ClassRegistry& puzzles) {
     puzzles.bind<TapPanel>("Symbol192_831", std::cref(kThornPanel));
     puzzles.bind<TapPanel>("Symbol194_807", std::cref(kMazePanel));
 }

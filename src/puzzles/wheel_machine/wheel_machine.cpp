@@ -2,10 +2,10 @@
 // a time, then it shows the colour-path board; solving the board runs the
 // machine, sets the room's swing moving and closes the close-up.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/item_socket.h"
 #include "puzzles/registry.h"
 #include "puzzles/wheel_machine/colour_paths.h"
-#include "shell/puzzle_clip.h"
 #include "world/room_view.h"
 
 namespace game {
@@ -24,9 +24,9 @@ constexpr int kRunEnd = 52;
 constexpr int kRest = 53;
 constexpr const char* kSolved = "s1";
 
-class WheelMachine final : public PuzzleClip {
+class WheelMachine final : public GameClip {
 public:
-    explicit WheelMachine(const rt::ClipInit& init) : PuzzleClip(init), board_(*this, [this] { solved(); }) {
+    explicit WheelMachine(const rt::ClipInit& init) : GameClip(init), board_(*this, [this] { solved(); }) {
         onFrame(1, [this] { mounting(); });
         onFrame(kBoard, [this] { showBoard(); });
         lockSpan({.lockAt = kRunning});
@@ -71,6 +71,6 @@ private:
 
 }  // namespace
 
-void registerWheelMachine(PuzzleRegistry& puzzles) { puzzles.bind<WheelMachine>("Symbol175_1062"); }
+void registerWheelMachine(rt::ClassRegistry& puzzles) { puzzles.bind<WheelMachine>("Symbol175_1062"); }
 
 }  // namespace game

@@ -3,18 +3,18 @@
 // second sheet completes it; its final picture is a clue of the nine-button
 // door.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
 #include "puzzles/workshop/penknife.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
 using V = MyVar;
 
-class Box final : public PuzzleClip {
+class Box final : public GameClip {
 public:
-    explicit Box(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Box(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { closed(); });
         lockSpan({.lockAt = 2});
         onFrame(13, [this] { endToolUse(*this, kPenknife); });
@@ -52,6 +52,6 @@ private:
 
 }  // namespace
 
-void registerBox(PuzzleRegistry& puzzles) { puzzles.bind<Box>("Symbol202copy_244"); }
+void registerBox(rt::ClassRegistry& puzzles) { puzzles.bind<Box>("Symbol202copy_244"); }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The dark glass jar of the workshop: the cotton wipes its sooty glass
 // clean, and the picture behind it shows the order of the vase's flowers.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,9 @@ using V = MyVar;
 
 constexpr int kCluePicture = 20;
 
-class CottonClue final : public PuzzleClip {
+class CottonClue final : public GameClip {
 public:
-    explicit CottonClue(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CottonClue(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::cotton_hitted, kCluePicture}},
                          [this] { useItem("w1", Item::Cotton, {&V::cotton_hitted}); });
@@ -25,6 +25,6 @@ public:
 
 }  // namespace
 
-void registerCottonClue(PuzzleRegistry& puzzles) { puzzles.bind<CottonClue>("Symbol112_845"); }
+void registerCottonClue(rt::ClassRegistry& puzzles) { puzzles.bind<CottonClue>("Symbol112_845"); }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 // the lens socket, the memory lights or what they unlock. Each inner view
 // has its own back spot dd; the lens, once fitted, stays in its socket.
 
+#include "kit/game_clip.h"
 #include "puzzles/common/way_in.h"
 #include "puzzles/common/wrapping_stepper.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -21,9 +21,9 @@ constexpr int kLightsReward = 6;
 
 const StepperRow kMapPieces{"d", 7, 5, rt::Filter::glow(rt::Color{0, 0, 0, 128}, 6, 5)};
 
-class Desk final : public PuzzleClip {
+class Desk final : public GameClip {
 public:
-    explicit Desk(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Desk(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { stop(); });
         onFrame(kMainView, [this] { showMain(); });
         onFrame(kMap, [this] { showMap(); });
@@ -60,9 +60,9 @@ private:
 
 // The socket of desk frame 4: the lens goes in, then the desk shows its
 // main view. "s1" is the socket with the lens fitted.
-class LensSocket final : public PuzzleClip {
+class LensSocket final : public GameClip {
 public:
-    explicit LensSocket(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit LensSocket(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restoreOrArm({{&V::lens_hitted, "s1"}}, [this] { useItem("w1", Item::Lens, {&V::lens_hitted}); }); });
         lockSpan({.lockAt = 2, .unlockAt = 20, .endAt = 21});
         onFrame(20, [this] {
@@ -73,7 +73,7 @@ public:
 
 }  // namespace
 
-void registerDesk(PuzzleRegistry& puzzles) {
+void registerDesk(rt::ClassRegistry& puzzles) {
     puzzles.bind<Desk>("Symbol96copy_873");
     puzzles.bind<LensSocket>("Symbol106_908");
 }

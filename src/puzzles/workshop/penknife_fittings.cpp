@@ -2,9 +2,9 @@
 // the armchair (cotton inside) and the sewn-up sack (a gold stone inside;
 // its tag is the five-dial lock's clue, seen as soon as the sack is).
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
 #include "puzzles/workshop/penknife.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
@@ -22,9 +22,9 @@ struct Fitting {
 const Fitting kCushion{&V::penknife_hitted, 10, &V::cotton_taken, Item::Cotton, nullptr};
 const Fitting kSack{&V::penknife_hitted1, 17, &V::goldstone_taken, Item::GoldStone, &V::unique_seen};
 
-class PenknifeFitting final : public PuzzleClip {
+class PenknifeFitting final : public GameClip {
 public:
-    PenknifeFitting(const rt::ClipInit& init, const Fitting& fitting) : PuzzleClip(init), fitting_(fitting) {
+    PenknifeFitting(const rt::ClipInit& init, const Fitting& fitting) : GameClip(init), fitting_(fitting) {
         onFrame(1, [this] { showFitting(); });
         lockSpan({.lockAt = 2});
         onFrame(fitting_.lastCutting, [this] { endToolUse(*this, kPenknife); });
@@ -44,9 +44,9 @@ private:
 };
 
 // The cushion as the room shows it: slit once the penknife has cut it.
-class CushionLook final : public PuzzleClip {
+class CushionLook final : public GameClip {
 public:
-    explicit CushionLook(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit CushionLook(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] { restore({{&V::penknife_hitted, 3}}); });
         onFrame(2, [this] { stop(); });
         onFrame(3, [this] { stop(); });
@@ -55,7 +55,7 @@ public:
 
 }  // namespace
 
-void registerPenknifeFittings(PuzzleRegistry& puzzles) {
+void registerPenknifeFittings(rt::ClassRegistry& puzzles) {
     puzzles.bind<PenknifeFitting>("Symbol110_854", std::cref(kCushion));
     puzzles.bind<PenknifeFitting>("Symbol114_838", std::cref(kSack));
     puzzles.bind<CushionLook>("Symbol93_853");

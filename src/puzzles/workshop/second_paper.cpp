@@ -1,17 +1,17 @@
 // The second paper in the examine panel: a tap unfolds it, and the second
 // sheet inside is taken out of it, the paper leaving the bar.
 
+#include "kit/game_clip.h"
 #include "puzzles/registry.h"
-#include "shell/puzzle_clip.h"
 
 namespace game {
 namespace {
 
 using V = MyVar;
 
-class SecondPaper final : public PuzzleClip {
+class SecondPaper final : public GameClip {
 public:
-    explicit SecondPaper(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit SecondPaper(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             restoreOrArm({{&V::paper_clicked2, 2}}, [this] {
                 clickOnce("w1", &V::paper_clicked2, [this] { gotoAndStop(2); });
@@ -45,6 +45,6 @@ private:
 
 }  // namespace
 
-void registerSecondPaper(PuzzleRegistry& puzzles) { puzzles.bind<SecondPaper>("Symbol331_262"); }
+void registerSecondPaper(rt::ClassRegistry& puzzles) { puzzles.bind<SecondPaper>("Symbol331_262"); }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/patterns.h"
+#include "kit/game_clip.h"
 #include "state_fixture.h"
 
 namespace {
@@ -70,13 +70,13 @@ public:
 };
 
 // The lens spot: item 43, locks at 2, unlocks at 20, stops at 21.
-class LensSpot : public rt::Clip {
+class LensSpot : public game::GameClip {
 public:
-    explicit LensSpot(const rt::ClipInit& init) : Clip(init) {
-        game::lockWhileAnimating(*this, {0, 2, 20, 21});
-        frameAction(1, [this] {
+    explicit LensSpot(const rt::ClipInit& init) : GameClip(init) {
+        lockSpan({.lockAt = 2, .unlockAt = 20, .endAt = 21});
+        onFrame(1, [this] {
             stop();
-            game::useSpot(*this, "w1", game::Item::Lens, {&MyVar::lens_hitted, &MyVar::lens_taken});
+            useItem("w1", game::Item::Lens, {&MyVar::lens_hitted, &MyVar::lens_taken});
         });
     }
 };

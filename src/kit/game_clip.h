@@ -1,13 +1,13 @@
 #pragma once
-// The base of a puzzle's clip class. A puzzle is a table of frame actions
-// built from the shared moves below: restore the solved look from the flags
-// or arm the spot, a spot that answers one click, an item used on a spot, a
-// pick-up, a span of frames that holds input, a frame that shows a clue.
-// Everything a puzzle does to the rest of the game goes through game().
+// The base of every game clip class. A clip class is a table of frame
+// actions built from the shared moves below: restore the look from the
+// flags or arm the spot, a spot that answers one click, an item used on a
+// spot, a pick-up, a span of frames that holds input, a frame that shows a
+// clue. Everything a clip does to the rest of the game goes through game().
 //
-//   class LeverBox final : public PuzzleClip {
+//   class LeverBox final : public GameClip {
 //   public:
-//       explicit LeverBox(const rt::ClipInit& init) : PuzzleClip(init) {
+//       explicit LeverBox(const rt::ClipInit& init) : GameClip(init) {
 //           onFrame(1, [this] { restoreOrArm({{&MyVar::wheel_used, 21}},
 //                                            [this] { useItem("w1", Item::Wheel, {&MyVar::wheel_used}); }); });
 //           lockSpan({.lockAt = 2, .unlockAt = 20, .endAt = 21});
@@ -17,28 +17,29 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/patterns.h"
 #include "runtime/clip.h"
 #include "runtime/tween.h"
 #include "shell/game_context.h"
-#include "shell/patterns.h"
 
 namespace game {
 
-class PuzzleClip : public rt::Clip {
+class GameClip : public rt::Clip {
 public:
-    explicit PuzzleClip(const rt::ClipInit& init) : Clip(init) {}
+    explicit GameClip(const rt::ClipInit& init) : Clip(init) {}
 
-    // Frames of a locked animation: input locks on `lockAt`, unlocks on
-    // `unlockAt`, the clip stops on `endAt`; 0 leaves that frame alone.
+    // Frames of an animation that holds input: the clip stops on `stopAt`
+    // (where it waits to be started), input locks on `lockAt`, unlocks on
+    // `unlockAt`, and the clip stops on `endAt`; 0 leaves that frame alone.
     struct Span {
-        int lockAt = 0;
-        int unlockAt = 0;
-        int endAt = 0;
+        FrameRef stopAt = 0;
+        FrameRef lockAt = 0;
+        FrameRef unlockAt = 0;
+        FrameRef endAt = 0;
     };
 
 protected:
@@ -47,15 +48,14 @@ protected:
     MyVar& flags() const { return game().flags(); }
 
     // Adds `action` to the frame's actions; several on one frame run in the
-    // order they were added (use this, never frameAction, in a puzzle).
-    void onFrame(FrameRef frame, std::function<void()> action);
+    // order they were added.
+    void onFrame(const FrameRef& frame, std::function<void()> action);
+    // Frames where the clip simply stops.
+    void stopOn(std::initializer_list<FrameRef> frames);
     // A frame that shows a clue: the clip stops there and `seen` is set.
-    void clueFrame(FrameRef frame, Flag seen) {
-        onFrame(std::move(frame), [this, seen] {
-            stop();
-            flags().*seen = true;
-        });
-    }
+    void clueFrame(const FrameRef& frame, Flag seen);
+    // The frame actions of an animation that holds input.
+    void lockSpan(const Span& span);
 
     // Stops, then shows the frame of the first set flag (latest state first);
     // false when none is set.
@@ -71,12 +71,7 @@ protected:
     }
     // The same, setting `tapped` before `then` runs.
     void clickOnce(std::string_view spot, Flag tapped, std::function<void()> then,
-                   const std::string& handler = "clickOnce") {
-        clickOnce(spot, [this, tapped, then = std::move(then)] {
-            flags().*tapped = true;
-            then();
-        }, handler);
-    }
+                   const std::string& handler = "clickOnce");
     // A click on child `spot` with `item` selected sets `setFlags`, spends the
     // item and runs `then` (by default: play on from frame 2).
     void useItem(std::string_view spot, Item item, std::vector<Flag> setFlags, std::function<void()> then = {}) {
@@ -91,8 +86,6 @@ protected:
     void hideOnceTaken(std::string_view picture, Flag taken) { game::hideOnceTaken(*this, picture, taken); }
     // Every pick-up of a reward frame, stackable items included.
     void pickUpAll(const Rewards& rewards) { restoreRewards(*this, rewards); }
-    // The frame actions of a locked animation.
-    void lockSpan(const Span& span);
 
     // Timers are the clip's own (after, every, cancel); so are its tweens:
     // the completion step is skipped once this clip is discarded.
@@ -101,9 +94,6 @@ protected:
 
 private:
     using rt::Clip::frameAction;
-    void runFrame(int frame);
-
-    std::map<int, std::vector<std::function<void()>>> frameTable_;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
-#include "shell/patterns.h"
+#include "kit/patterns.h"
 
-#include "shell/game_root.h"
 #include "shell/game_context.h"
 
 namespace game {
@@ -12,7 +11,7 @@ int FrameRef::resolve(const rt::Clip& clip) const {
 
 bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states) {
     clip.stop();
-    const MyVar& flags = vars(clip);
+    const MyVar& flags = GameContext::of(clip).flags();
     for (const FlagState& state : states) {
         if (flags.*state.flag) {
             clip.gotoAndStop(state.frame.resolve(clip));
@@ -43,18 +42,5 @@ void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> t
 void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then) {
     armOnce(clip.requireChild(spotName), handler, std::move(then));
 }
-
-void lockInput(const rt::Clip& clip) { GameContext::of(clip).lockInput(); }
-
-void unlockInput(const rt::Clip& clip) { GameContext::of(clip).unlockInput(); }
-
-void lockWhileAnimating(rt::Clip& clip, const LockSpan& span) {
-    rt::Clip* self = &clip;
-    if (span.stopAt > 0) clip.frameAction(span.stopAt, [self] { self->stop(); });
-    if (span.lockAt > 0) clip.frameAction(span.lockAt, [self] { lockInput(*self); });
-    if (span.unlockAt > 0) clip.frameAction(span.unlockAt, [self] { unlockInput(*self); });
-    if (span.endAt > 0) clip.frameAction(span.endAt, [self] { self->stop(); });
-}
-
 
 }  // namespace game

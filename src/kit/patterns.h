@@ -3,9 +3,11 @@
 //   A  restore the look from the progress flags, else arm the clip's spot;
 //   B  a pick-up spot that puts its item into the inventory bar;
 //   C  a use spot that accepts one selected item;
-//   D  an animation that locks input while it runs;
+//   D  an animation that locks input while it runs (GameClip::lockSpan);
 //   E  an overlay that lets taps through to what lies beneath (a class of its own);
 //   F  a spot that answers one click, then disarms itself.
+// GameClip offers them as its own moves; the free forms here serve helpers
+// that work on a clip they are given.
 
 #include <functional>
 #include <initializer_list>
@@ -27,6 +29,8 @@ struct FrameRef {
     FrameRef(const char* frameLabel) : label(frameLabel) {}
     static FrameRef last() { return FrameRef(kLast); }
     int resolve(const rt::Clip& clip) const;
+    // False for frame 0, "no such frame".
+    bool given() const { return number != 0 || !label.empty(); }
 
     static constexpr int kLast = -1;
     int number = 0;
@@ -50,6 +54,13 @@ void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const
 // True when every one of `flags` is set (true for none).
 bool allSet(const MyVar& vars, const std::vector<Flag>& flags);
 
+// One item lying on a spot: the child `spot` holds `item` until `taken` is set.
+struct PickUp {
+    std::string_view spot;
+    Flag taken;
+    Item item;
+};
+
 // A pick-up spot: the child `spotName` of `clip` holds `item`: hidden when
 // `taken` is set, otherwise a press takes it (flag, hide, handler off, the
 // item flies into the bar), then runs `then` if given.
@@ -59,28 +70,15 @@ void pickUpSpot(rt::Clip& clip, std::string_view spotName, Flag taken, Item item
 // `taken` is set.
 void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken);
 
-// A pick-up spot for the stackable items (handle, lion figure, bulb): the count
-// it adds to is the item's count in the catalogue.
-struct StackPickUp {
-    const char* spot;
-    Flag taken;
-    Item item;
-};
-
-// Hidden once taken; otherwise a press takes one unit, flying into the bar
-// when none is held, else adding to the count.
-void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp);
+// A pick-up spot for the stackable items (handle, lion figure, bulb): hidden
+// once taken; otherwise a press takes one unit, flying into the bar when none
+// is held, else adding to the item's count in the catalogue.
+void stackPickUpSpot(rt::Clip& clip, const PickUp& pickUp);
 
 // The pick-ups a solved puzzle leaves on its reward frame.
-struct PickUp {
-    const char* spot;
-    Flag taken;
-    Item item;
-};
-
 struct Rewards {
     std::vector<PickUp> items = {};
-    std::vector<StackPickUp> stacks = {};
+    std::vector<PickUp> stacks = {};  // stackable items
 };
 
 // Every pick-up of `rewards` on `clip`'s current frame.
@@ -98,20 +96,5 @@ void armOnce(rt::Clip& spot, const std::string& handler, std::function<void()> t
 
 // armOnce on the child `spotName` of `clip`, which must have it.
 void clickOnce(rt::Clip& clip, std::string_view spotName, const std::string& handler, std::function<void()> then);
-
-// The frames of a locked animation (input held while it plays); 0 means "no such frame".
-struct LockSpan {
-    int stopAt = 1;
-    int lockAt = 2;
-    int unlockAt = 0;
-    int endAt = 0;
-};
-
-// The input lock, as a frame action inside a larger clip's own actions.
-void lockInput(const rt::Clip& clip);
-void unlockInput(const rt::Clip& clip);
-
-// Registers the frame actions of a locked animation on `clip`.
-void lockWhileAnimating(rt::Clip& clip, const LockSpan& span);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The puzzle base class: its frame table, one-click spots, locked spans,
+// The base of every game clip: its frame table, one-click spots, locked spans,
 // pick-ups and the clip's own tweens, on a small puzzle of eight frames.
 
 #include <algorithm>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/game_clip.h"
 #include "runtime_fixture.h"
-#include "shell/puzzle_clip.h"
 #include "state_fixture.h"
 
 namespace {
@@ -23,9 +23,9 @@ int gCompletions = 0;
 
 // Frame 1 waits for one click on w1; frames 3..5 hold input; frame 8 is the
 // rest frame with the knife to take.
-class Crank final : public game::PuzzleClip {
+class Crank final : public game::GameClip {
 public:
-    explicit Crank(const rt::ClipInit& init) : PuzzleClip(init) {
+    explicit Crank(const rt::ClipInit& init) : GameClip(init) {
         onFrame(1, [this] {
             gLog.push_back("first");
             stop();
@@ -38,7 +38,7 @@ public:
         lockSpan({.lockAt = 3, .unlockAt = 6, .endAt = 8});
         onFrame(8, [this] { pickUp("sk", &MyVar::knife_taken, game::Item::Knife); });
     }
-    using PuzzleClip::tween;
+    using GameClip::tween;
 };
 
 rt::Symbol symbol(const std::string& name, int frames, float size) {
@@ -49,9 +49,9 @@ rt::Symbol symbol(const std::string& name, int frames, float size) {
     return s;
 }
 
-class PuzzleClipTest : public ::testing::Test {
+class GameClipTest : public ::testing::Test {
 protected:
-    PuzzleClipTest()
+    GameClipTest()
         : game([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
               art.add(symbol("Spot", 1, 10));
               rt::Symbol crank = symbol("Crank", 8, 1);
@@ -75,11 +75,11 @@ protected:
     testing_state::GameRoot game;
 };
 
-TEST_F(PuzzleClipTest, ActionsOfOneFrameRunInTheOrderTheyWereAdded) {
+TEST_F(GameClipTest, ActionsOfOneFrameRunInTheOrderTheyWereAdded) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST_F(PuzzleClipTest, TheSecondClickOnASpotIsIgnored) {
+TEST_F(GameClipTest, TheSecondClickOnASpotIsIgnored) {
     EXPECT_TRUE(crank().child("w1")->buttonMode);
     tap(105, 105);
     crank().stop();
@@ -88,7 +88,7 @@ TEST_F(PuzzleClipTest, TheSecondClickOnASpotIsIgnored) {
     EXPECT_FALSE(crank().child("w1")->buttonMode);
 }
 
-TEST_F(PuzzleClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEight) {
+TEST_F(GameClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEight) {
     tap(105, 105);
     // frame shown -> input locked, as the player sees it
     const std::vector<std::pair<int, bool>> expected = {{2, false}, {3, true}, {4, true}, {5, true},
@@ -103,7 +103,7 @@ TEST_F(PuzzleClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEig
     EXPECT_FALSE(crank().isPlaying());
 }
 
-TEST_F(PuzzleClipTest, TheRestFrameOffersItsItemOnce) {
+TEST_F(GameClipTest, TheRestFrameOffersItsItemOnce) {
     crank().gotoAndStop(8);
     game.stage().pointerDown(205, 105);
     game.stage().pointerUp(205, 105);
@@ -112,7 +112,7 @@ TEST_F(PuzzleClipTest, TheRestFrameOffersItsItemOnce) {
     EXPECT_FALSE(crank().child("sk")->visible);
 }
 
-TEST_F(PuzzleClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
+TEST_F(GameClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
     rt::Clip& other = *ads().child("other");
     crank().tween(other, {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
     ads().removeChild(&crank());
@@ -120,13 +120,13 @@ TEST_F(PuzzleClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
     EXPECT_EQ(gCompletions, 0);
 }
 
-TEST_F(PuzzleClipTest, ATweenEndsWhileThePuzzleLives) {
+TEST_F(GameClipTest, ATweenEndsWhileThePuzzleLives) {
     crank().tween(*ads().child("other"), {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
     game.stage().advanceBy(500);
     EXPECT_EQ(gCompletions, 1);
 }
 
-TEST_F(PuzzleClipTest, AMissingRequiredChildNamesTheClipAndItsPath) {
+TEST_F(GameClipTest, AMissingRequiredChildNamesTheClipAndItsPath) {
     try {
         crank().requireChild("lever");
         FAIL() << "no error";

@@ -1,6 +1,6 @@
 #include "inventory/catalogue.h"
+#include "kit/patterns.h"
 #include "shell/game_context.h"
-#include "shell/patterns.h"
 
 // The pick-up spots that take items into the bar and the use spots that spend them.
 
@@ -37,7 +37,7 @@ void hideOnceTaken(rt::Clip& clip, std::string_view pictureName, Flag taken) {
     if (rt::Clip* picture = clip.child(pictureName)) hiddenWhenTaken(*picture, taken);
 }
 
-void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp) {
+void stackPickUpSpot(rt::Clip& clip, const PickUp& pickUp) {
     rt::Clip* spot = &clip.requireChild(pickUp.spot);
     if (hiddenWhenTaken(*spot, pickUp.taken)) return;
     spot->arm(kPress, "takeItem", [spot, pickUp](const rt::PointerInfo&) {
@@ -58,7 +58,7 @@ void stackPickUpSpot(rt::Clip& clip, const StackPickUp& pickUp) {
 
 void restoreRewards(rt::Clip& clip, const Rewards& rewards) {
     for (const PickUp& item : rewards.items) pickUpSpot(clip, item.spot, item.taken, item.item);
-    for (const StackPickUp& stack : rewards.stacks) stackPickUpSpot(clip, stack);
+    for (const PickUp& stack : rewards.stacks) stackPickUpSpot(clip, stack);
 }
 
 void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
