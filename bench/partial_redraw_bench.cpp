@@ -14,7 +14,7 @@
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ struct ClockRoom {
     explicit ClockRoom(const desktop::FontFiles& fonts) {
         rt::Stage& stage = game.stage();
         stage.advanceBy(8000);
-        auto& root = static_cast<game::GameRoot&>(stage.root());
-        root.nxtpage();
-        root.gotoAndStop(4);
+        auto& root = stage.context<game::Game>();
+        root.beginPlay();
+        root.screen.root().gotoAndStop(4);
         stage.advanceBy(3000);
         renderer.emplace(canvas.renderer(), fonts, render::Edges::Feathered, canvas.drawnSurface());
         watch.look(stage.root());

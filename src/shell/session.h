@@ -1,6 +1,6 @@
 #pragma once
 // One run of the game: the clip classes bound to the art, the stage, and the
-// game root on it. The window and the headless driver each host one.
+// game on it. The window and the headless driver each host one.
 
 #include <memory>
 
@@ -12,9 +12,6 @@
 
 namespace game {
 
-// Binds every clip class of the game to its art symbol.
-void registerGameClasses(rt::ClassRegistry& classes, platform::Services& services);
-
 class Session {
 public:
     static constexpr const char* kRootSymbol = "Ads";
@@ -24,11 +21,12 @@ public:
     // Creates the root and runs its first frame: the program starts.
     void start();
     rt::Stage& stage() { return *stage_; }
-    // Null while the root is not a game root (the bare sample art).
-    Inspectable* game();
+    Inspectable* game() { return game_.get(); }
 
 private:
     rt::ClassRegistry classes_;
+    // Declared before the stage: the stage's clips go first.
+    std::unique_ptr<Inspectable> game_;
     std::unique_ptr<rt::Stage> stage_;
 };
 

@@ -14,7 +14,7 @@
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
     }
 
     rt::Stage& stage() { return game_->stage(); }
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(stage().root()); }
+    game::Game& root() { return stage().context<game::Game>(); }
 
     // Brings the kept picture up to date by its changed regions only.
     void drawChanges() {
@@ -91,11 +91,11 @@ TEST_F(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
 TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
     stage().advanceBy(8000);
     drawChanges();
-    root().nxtpage();
+    root().beginPlay();
     for (int id = 1; id <= 12; ++id) root().fields.array.push_back(id);
     for (int frame = 4; frame <= 9; ++frame) {
         std::string where = "room frame " + std::to_string(frame);
-        root().gotoAndStop(frame);
+        root().screen.root().gotoAndStop(frame);
         playFor(400, 1000.0 / 30, where + ", items flying in");
         playFor(1600, 250, where + ", still");
         passPointerOver(where);
@@ -104,8 +104,8 @@ TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
 
 TEST_F(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     stage().advanceBy(8000);
-    root().nxtpage();
-    root().gotoAndStop(4);
+    root().beginPlay();
+    root().screen.root().gotoAndStop(4);
     stage().advanceBy(3000);
     drawChanges();
     EXPECT_TRUE(watch_.look(stage().root()).none()) << "nothing happened between two looks";

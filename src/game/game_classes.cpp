@@ -1,9 +1,13 @@
+#include "game/make_game.h"
+
+#include "game/game.h"
+#include "game/root_view.h"
 #include "shell/class_binding.h"
-#include "shell/session.h"
 
 namespace game {
 
 void registerGameClasses(rt::ClassRegistry& classes, platform::Services& services) {
+    registerRootView(classes);
     registerShellClasses(classes, services);
     registerWorldClasses(classes);
     registerInventoryClasses(classes);
@@ -13,6 +17,10 @@ void registerGameClasses(rt::ClassRegistry& classes, platform::Services& service
     registerAudioClasses(classes);
     registerAdvertClasses(classes);
     registerEffectClasses(classes, services);
+}
+
+std::unique_ptr<Inspectable> makeGame(rt::Stage& stage, platform::Services& services) {
+    return std::make_unique<Game>(stage, services);
 }
 
 }  // namespace game
