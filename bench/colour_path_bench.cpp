@@ -12,7 +12,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ struct OpenStroke {
 
     OpenStroke() {
         stage().advanceBy(8000);
-        auto& root = static_cast<game::GameRoot&>(stage().root());
-        root.nxtpage();
+        auto& root = stage().context<game::Game>();
+        root.beginPlay();
         root.vars.all_wheels_hitted = true;
         root.vars.TopCount = 1;
-        root.gotoAndStop("f5");
+        root.screen.root().gotoAndStop("f5");
         stage().advanceBy(100);
         const rt::Point start = cell("m1");
         stage().pointerDown(start.x, start.y);

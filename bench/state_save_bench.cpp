@@ -8,19 +8,19 @@
 namespace {
 
 void BM_SaveFun(benchmark::State& state) {
-    testing_state::GameRoot game;
+    testing_state::BareGame game;
     testing_state::playSomeGame(game.ads());
     int round = 0;
     for (auto _ : state) {
         game.ads().fields.timerunss = ++round;  // a different record each time
-        game.ads().save.saveFun();
+        game.ads().save.save();
     }
 }
 BENCHMARK(BM_SaveFun)->Unit(benchmark::kMillisecond);
 
 // A display tick after a tap that made progress: the tick saves.
 void BM_TickThatSaves(benchmark::State& state) {
-    testing_state::GameRoot game;
+    testing_state::BareGame game;
     testing_state::playSomeGame(game.ads());
     bool taken = false;
     for (auto _ : state) {
@@ -31,12 +31,12 @@ void BM_TickThatSaves(benchmark::State& state) {
 BENCHMARK(BM_TickThatSaves)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFun(benchmark::State& state) {
-    testing_state::GameRoot game;
+    testing_state::BareGame game;
     testing_state::playSomeGame(game.ads());
-    game.ads().save.saveFun();
+    game.ads().save.save();
     game.relaunch();
     for (auto _ : state) {
-        game.ads().save.loadFun();
+        game.ads().save.load();
         benchmark::DoNotOptimize(game.ads().vars.stone_taken);
     }
 }

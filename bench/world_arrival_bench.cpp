@@ -10,7 +10,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ void ArriveInRoom(benchmark::State& state) {
     driver::HeadlessGame headless(gameArt(), {store.path(), false, 0});
     rt::Stage& stage = headless.stage();
     stage.advanceBy(8000);
-    auto& ads = static_cast<game::GameRoot&>(stage.root());
-    ads.nxtpage();
+    auto& ads = stage.context<game::Game>();
+    ads.beginPlay();
     for (int id = 1; id <= kHeldItems; ++id) ads.fields.array.push_back(id);
     const int elsewhere = room == 9 ? 8 : 9;
     for (auto _ : state) {
         state.PauseTiming();
-        ads.gotoAndStop(elsewhere);
+        ads.screen.root().gotoAndStop(elsewhere);
         ads.fields.once = false;  // as after a continue: the set-up runs again
         state.ResumeTiming();
-        ads.gotoAndStop(room);
-        benchmark::DoNotOptimize(ads.currentFrame());
+        ads.screen.root().gotoAndStop(room);
+        benchmark::DoNotOptimize(ads.screen.root().currentFrame());
     }
-    state.SetLabel(ads.currentLabel());
+    state.SetLabel(ads.screen.root().currentLabel());
 }
 
 BENCHMARK(ArriveInRoom)->DenseRange(4, 9)->Unit(benchmark::kMicrosecond);

@@ -1,38 +1,38 @@
 #include "ads/adverts.h"
 
-#include "shell/game_root.h"
 #include "shell/screen_frames.h"
 
 namespace game {
 
-Adverts::Adverts(GameRoot& game) : root_(game) {
+Adverts::Adverts(const Screen& screen, Platform platform, GameFields& fields, MyVar& vars, Audio& audio)
+    : screen_(screen), platform_(platform), fields_(fields), vars_(vars), audio_(audio) {
     platform::AdClient* ad = client();
     if (!ad) return;
-    ad->start(root_.services.settings.adAppId);
+    ad->start(platform_.settings.adAppId);
     ad->onEvent([this](platform::AdEvent event, platform::AdKind kind) {
         if (event == platform::AdEvent::Closed) onAdClosed(kind);
         if (event == platform::AdEvent::Failed) onAdFailed(kind);
     });
-    LOAD_BANNER();
+    loadBanner();
     preloadInterstitialAd();
 }
 
 platform::AdClient* Adverts::client() const {
-    platform::AdClient* ad = root_.services.ads;
+    platform::AdClient* ad = platform_.ads;
     return ad && ad->available() ? ad : nullptr;
 }
 
-void Adverts::LOAD_BANNER() {
-    if (auto* ad = client()) ad->bannerInit(root_.services.settings.bannerUnitId);
+void Adverts::loadBanner() {
+    if (auto* ad = client()) ad->bannerInit(platform_.settings.bannerUnitId);
 }
 
-void Adverts::showSmartBanner() {
-    if (auto* ad = client(); ad && !root_.fields.isBackground) ad->bannerRequest();
+void Adverts::showBanner() {
+    if (auto* ad = client(); ad && !fields_.isBackground) ad->bannerRequest();
 }
 
-void Adverts::banner_new() {
-    LOAD_BANNER();
-    showSmartBanner();
+void Adverts::renewBanner() {
+    loadBanner();
+    showBanner();
 }
 
 void Adverts::destroyAd() {
@@ -41,14 +41,14 @@ void Adverts::destroyAd() {
 
 void Adverts::preloadInterstitialAd() {
     if (auto* ad = client()) {
-        ad->interstitialInit(root_.services.settings.interstitialUnitId);
+        ad->interstitialInit(platform_.settings.interstitialUnitId);
         ad->interstitialRequest();
     }
 }
 
 void Adverts::disposeInterstitial() {
     if (auto* ad = client()) {
-        root_.fields.adStatus = false;
+        fields_.adStatus = false;
         ad->interstitialDispose();
     }
 }
@@ -56,39 +56,38 @@ void Adverts::disposeInterstitial() {
 // While the exit dialog is up nothing shows, and a new exit request is
 // already answered by the dialog on screen.
 void Adverts::showPendingInterstitial() {
-    GameFields& f = root_.fields;
-    if (f.isBackground) {
+    if (fields_.isBackground) {
         disposeInterstitial();
-        f.ExitAdShow = false;
+        fields_.ExitAdShow = false;
         return;
     }
     if (auto* ad = client()) {
-        f.adStatus = true;
+        fields_.adStatus = true;
         ad->interstitialShow();
     }
     armContinuations();
 }
 
 void Adverts::armContinuations() {
-    const GameFields& f = root_.fields;
-    if (f.LoaderAdShow) root_.after(kContinueDelayMs, [this] { PlayGoFun(); });
-    if (f.FinalAdShow) root_.after(kContinueDelayMs, [this] { FianlGoFun(); });
-    if (f.ExitAdShow) root_.after(kContinueDelayMs, [this] { ExitGoFun(); });
+    rt::Clip& root = screen_.root();
+    if (fields_.LoaderAdShow) root.after(kContinueDelayMs, [this] { continueToMenu(); });
+    if (fields_.FinalAdShow) root.after(kContinueDelayMs, [this] { endLevelComplete(); });
+    if (fields_.ExitAdShow) root.after(kContinueDelayMs, [this] { continueToExit(); });
 }
 
-void Adverts::PlayGoFun() { root_.gotoAndStop("playpage"); }
+void Adverts::continueToMenu() { screen_.root().gotoAndStop("playpage"); }
 
-void Adverts::FianlGoFun() {
-    if (rt::Clip* holder = root_.child("nMc")) holder->gotoAndStop(kLevelCompleteEndFrame);
+void Adverts::endLevelComplete() {
+    if (rt::Clip* holder = screen_.child("nMc")) holder->gotoAndStop(kLevelCompleteEndFrame);
 }
 
-void Adverts::ExitGoFun() {
-    root_.fields.ExitAdShow = false;
-    if (rt::Clip* relay = root_.child("Exitbgshow")) relay->gotoAndStop(kExitRelayOpenFrame);
+void Adverts::continueToExit() {
+    fields_.ExitAdShow = false;
+    if (rt::Clip* relay = screen_.child("Exitbgshow")) relay->gotoAndStop(kExitRelayOpenFrame);
 }
 
 void Adverts::onAdClosed(platform::AdKind kind) {
-    root_.fields.adStatus = false;
+    fields_.adStatus = false;
     if (kind == platform::AdKind::Interstitial) preloadInterstitialAd();
 }
 
@@ -99,12 +98,24 @@ void Adverts::onAdFailed(platform::AdKind kind) {
         return;
     }
     destroyAd();
-    banner_new();
+    renewBanner();
 }
 
-void Adverts::AdRecallFun() {
-    root_.fields.LevelCompletbg = false;
-    root_.fields.adStatus = false;
+void Adverts::readyAgain() {
+    fields_.LevelCompletbg = false;
+    fields_.adStatus = false;
+    preloadInterstitialAd();
+}
+
+void Adverts::clearForExitDialog(bool onLoader) {
+    if (fields_.LevelCompletbg) disposeInterstitial();
+    if (onLoader && fields_.adStatus) disposeInterstitial();
+    disposeInterstitial();
+}
+
+void Adverts::afterExitDialog(bool inRoom) {
+    readyAgain();
+    if (inRoom) renewBanner();
     preloadInterstitialAd();
 }
 

@@ -3,26 +3,25 @@
 // start on (a game started or continued offline is held too).
 
 #include "ads/adverts.h"
-#include "shell/game_root.h"
 
 namespace game {
 
 std::optional<bool> Adverts::deviceOnline() const {
-    if (!root_.services.network) return std::nullopt;
-    const auto interfaces = root_.services.network->interfaces();
+    if (!platform_.network) return std::nullopt;
+    const auto interfaces = platform_.network->interfaces();
     if (interfaces.empty()) return std::nullopt;
     for (const platform::NetworkInterface& net : interfaces)
         if (net.active) return true;
     return false;
 }
 
-bool Adverts::gameStarted() const { return root_.fields.once || root_.vars.monopen; }
+bool Adverts::gameStarted() const { return fields_.once || vars_.monopen; }
 
 // Without network information the previous result stands.
-void Adverts::isConnectionOn() {
+void Adverts::checkConnection() {
     const std::optional<bool> online = deviceOnline();
     if (!online) return;
-    root_.fields.hasWifi = *online;
+    fields_.hasWifi = *online;
     if (*online)
         goOnline();
     else
@@ -30,16 +29,16 @@ void Adverts::isConnectionOn() {
 }
 
 void Adverts::hideOfflineNotice() {
-    if (rt::Clip* notice = root_.child("popUp")) notice->visible = false;
+    if (rt::Clip* notice = screen_.child("popUp")) notice->visible = false;
 }
 
 void Adverts::goOnline() {
     hideOfflineNotice();
-    if (!gameStarted() || !root_.vars.monVal) return;
-    root_.vars.monVal = false;
-    if (root_.fields.gametimeStart) {
-        banner_new();
-        root_.audio.soundFun_new();
+    if (!gameStarted() || !vars_.monVal) return;
+    vars_.monVal = false;
+    if (fields_.gametimeStart) {
+        renewBanner();
+        audio_.resumeMusic();
     }
 }
 
@@ -47,15 +46,16 @@ void Adverts::goOnline() {
 // the device is still offline then.
 void Adverts::goOffline() {
     if (!gameStarted()) return;
-    root_.vars.monVal = true;
-    root_.after(kOfflineNoticeDelayMs, [this] { showOfflineNotice(); });
+    vars_.monVal = true;
+    screen_.root().after(kOfflineNoticeDelayMs, [this] { showOfflineNotice(); });
 }
 
 void Adverts::showOfflineNotice() {
-    if (deviceOnline().value_or(root_.fields.hasWifi)) return;
-    if (root_.currentFrame() == root_.frameOf("finalpages")) return;
-    root_.audio.stopAll();
-    if (rt::Clip* notice = root_.child("popUp")) notice->visible = true;
+    if (deviceOnline().value_or(fields_.hasWifi)) return;
+    const rt::Clip& root = screen_.root();
+    if (root.currentFrame() == root.frameOf("finalpages")) return;
+    audio_.stopAll();
+    if (rt::Clip* notice = screen_.child("popUp")) notice->visible = true;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // A clip that runs the connectivity check whenever it is shown.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "ads/adverts.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -11,7 +12,7 @@ public:
     explicit ConnectivityCheck(const rt::ClipInit& init) : Clip(init) {
         frameAction(1, [this] {
             stop();
-            root(*this).adverts.isConnectionOn();
+            GameContext::of(*this).adverts().checkConnection();
         });
     }
 };

@@ -1,60 +1,52 @@
 #include "audio/audio.h"
 
-#include "runtime/stage.h"
-#include "shell/game_root.h"
-
 namespace game {
 
 void Audio::playSound(const std::string& name) {
-    if (!root_.fields.ef_mut) root_.services.sound->play(name);
+    if (!fields_.ef_mut) sound_.play(name);
 }
 
-void Audio::startMusic() { root_.services.sound->loop(kMusic, 0, kLoopForever); }
+void Audio::startMusic() { sound_.loop(kMusic, 0, kLoopForever); }
 
-void Audio::stopAll() { root_.services.sound->stopAll(); }
+void Audio::stopAll() { sound_.stopAll(); }
 
-void Audio::soundFun_new() {
-    const GameFields& f = root_.fields;
-    const MyVar& v = root_.vars;
-    if (!f.gametimeStart || f.timedeactive || v.monVal || v.Hint_clicked || f.bg_mut) return;
-    if (root_.lifecycle.dialogShown()) return;
+void Audio::resumeMusic() {
+    if (!playRuns_() || fields_.bg_mut) return;
     stopAll();
     startMusic();
 }
 
-void Audio::BgonFun() {
+void Audio::switchMusicOn() {
     startMusic();
-    if (rt::Clip* panel = root_.child("mute_bg"))
+    if (rt::Clip* panel = screen_.child("mute_bg"))
         if (rt::Clip* toggle = panel->child("bg_snd")) toggle->gotoAndStop(1);
 }
 
 void Audio::armMuteButton() {
-    if (rt::Clip* button = root_.child("mute_btn"))
+    if (rt::Clip* button = screen_.child("mute_btn"))
         button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { mutefun(); });
 }
 
 void Audio::mutefun() {
-    GameFields& f = root_.fields;
-    if (f.mutStart) return;
-    f.mutStart = true;
-    f.gametimePause = true;
+    if (fields_.mutStart) return;
+    fields_.mutStart = true;
+    fields_.gametimePause = true;
     movePanel(kPanelOpenY, kOpenSeconds);
 }
 
 void Audio::closePanel() {
-    GameFields& f = root_.fields;
-    f.mutStart = false;
-    f.gametimePause = false;
+    fields_.mutStart = false;
+    fields_.gametimePause = false;
     movePanel(kPanelClosedY, kCloseSeconds);
 }
 
-void Audio::mutTween() { root_.EnabledFunc(); }
-
+// Input stays locked while the panel moves.
 void Audio::movePanel(float y, double seconds) {
-    rt::Clip* panel = root_.child("mute_bg");
+    rt::Clip* panel = screen_.child("mute_bg");
     if (!panel) return;
-    root_.DisabledFunc();
-    root_.stage().tween(*panel, {seconds, {{rt::Prop::X, 0}, {rt::Prop::Y, y}}, rt::Ease::QuadOut, [this] { mutTween(); }});
+    screen_.lockInput();
+    screen_.stage().tween(*panel, {seconds, {{rt::Prop::X, 0}, {rt::Prop::Y, y}}, rt::Ease::QuadOut,
+                                   [this] { screen_.unlockInput(); }});
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 // Music, sound effects by asset name, and the sound panel `mute_bg` that the
-// button `mute_btn` opens. The player's mute choices live in the root's game
-// fields `bg_mut` and `ef_mut`.
+// button `mute_btn` opens. The player's mute choices live in the game fields
+// `bg_mut` and `ef_mut`.
 
+#include <functional>
 #include <string>
 
-namespace game {
+#include "platform/services.h"
+#include "shell/screen.h"
+#include "state/game_fields.h"
 
-class GameRoot;
+namespace game {
 
 class Audio {
 public:
@@ -18,7 +21,9 @@ public:
     static constexpr double kOpenSeconds = 0.1;
     static constexpr double kCloseSeconds = 0.2;
 
-    explicit Audio(GameRoot& game) : root_(game) {}
+    // `playRuns` says whether a game runs unheld, so that music may play.
+    Audio(const Screen& screen, platform::SoundService& sound, GameFields& fields, std::function<bool()> playRuns)
+        : screen_(screen), sound_(sound), fields_(fields), playRuns_(std::move(playRuns)) {}
 
     // One effect, unless the player switched effects off.
     void playSound(const std::string& name);
@@ -26,11 +31,11 @@ public:
     void startMusic();
     // Silences the music and every effect.
     void stopAll();
-    // Restarts the music when play runs unheld (no exit dialog up either)
-    // and the music is not switched off.
-    void soundFun_new();
+    // Restarts the music when play runs unheld and the music is not
+    // switched off (the design's soundFun_new).
+    void resumeMusic();
     // Starts the music and shows the panel's music toggle as on.
-    void BgonFun();
+    void switchMusicOn();
 
     // First-room set-up: `mute_btn` opens the panel on a press.
     void armMuteButton();
@@ -38,13 +43,14 @@ public:
     void mutefun();
     // Closes the panel (its close button).
     void closePanel();
-    // End of either panel tween.
-    void mutTween();
 
 private:
     void movePanel(float y, double seconds);
 
-    GameRoot& root_;
+    const Screen& screen_;
+    platform::SoundService& sound_;
+    GameFields& fields_;
+    std::function<bool()> playRuns_;
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 #include "runtime/clip.h"
 #include "shell/class_binding.h"
-#include "shell/game_root.h"
+#include "audio/audio.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ SoundPanel::SoundPanel(const rt::ClipInit& init) : Clip(init) {
         armClick("bg_snd", "bg_fun", &SoundPanel::bg_fun);
         armClick("e_snd", "e_fun", &SoundPanel::e_fun);
         armClick("cls", "cls_fun", &SoundPanel::cls_fun);
-        const GameFields& f = root(*this).fields;
+        const GameFields& f = GameContext::of(*this).fields();
         show("bg_snd", lookOf(f.bg_mut));
         show("e_snd", lookOf(f.ef_mut));
     });
@@ -51,26 +52,27 @@ void SoundPanel::show(const char* part, int frame) {
 }
 
 void SoundPanel::bg_fun() {
-    GameRoot& game = root(*this);
-    if (game.fields.bg_mut) {
-        game.fields.bg_mut = false;
-        game.audio.BgonFun();
+    const GameContext game = GameContext::of(*this);
+    GameFields& f = game.fields();
+    if (f.bg_mut) {
+        f.bg_mut = false;
+        game.audio().switchMusicOn();
         return;
     }
-    game.fields.bg_mut = true;
-    game.audio.stopAll();
+    f.bg_mut = true;
+    game.audio().stopAll();
     show("bg_snd", kOff);
 }
 
 void SoundPanel::e_fun() {
-    GameFields& f = root(*this).fields;
+    GameFields& f = GameContext::of(*this).fields();
     f.ef_mut = !f.ef_mut;
     show("e_snd", lookOf(f.ef_mut));
 }
 
 void SoundPanel::cls_fun() {
     show("cls", kClosedOnce);
-    root(*this).audio.closePanel();
+    GameContext::of(*this).audio().closePanel();
 }
 
 }  // namespace

@@ -4,33 +4,31 @@
 #include <string>
 
 #include "clock/clock_text.h"
-#include "runtime/stage.h"
-#include "shell/game_root.h"
 
 namespace game {
 
 void PlayClock::startPlayClock() {
     showClockText();
-    if (!playClockRunning()) gid_ = root_.every(kTickMs, [this] { gametimer(); });
+    if (!playClockRunning()) playTimer_ = screen_.root().every(kTickMs, [this] { countPlaySecond(); });
 }
 
-void PlayClock::initAds() {
-    root_.fields.timeCnt = kCountdownStart;
+void PlayClock::startCountdownAfresh() {
+    fields_.timeCnt = kCountdownStart;
     startCountdown();
 }
 
 void PlayClock::startCountdown() {
-    if (!countdownRunning()) tInt_ = root_.every(kTickMs, [this] { timerFun(); });
+    if (!countdownRunning()) countdownTimer_ = screen_.root().every(kTickMs, [this] { countDown(); });
 }
 
 void PlayClock::stopPlayClock() {
-    root_.cancel(gid_);
-    gid_ = {};
+    screen_.root().cancel(playTimer_);
+    playTimer_ = {};
 }
 
 void PlayClock::stopCountdown() {
-    root_.cancel(tInt_);
-    tInt_ = {};
+    screen_.root().cancel(countdownTimer_);
+    countdownTimer_ = {};
 }
 
 void PlayClock::stopClocks() {
@@ -38,53 +36,49 @@ void PlayClock::stopClocks() {
     stopCountdown();
 }
 
-bool PlayClock::playClockRunning() const { return gid_ && root_.stage().timerPending(gid_); }
+bool PlayClock::playClockRunning() const { return playTimer_ && screen_.stage().timerPending(playTimer_); }
 
-bool PlayClock::countdownRunning() const { return tInt_ && root_.stage().timerPending(tInt_); }
+bool PlayClock::countdownRunning() const { return countdownTimer_ && screen_.stage().timerPending(countdownTimer_); }
 
-void PlayClock::gametimer() {
-    if (!ticksCount() || finalAdvertShowing()) return;
-    GameFields& f = root_.fields;
-    ++f.timerunss;
-    f.min = twoDigits(f.timerunss / 60);
-    f.sec = twoDigits(f.timerunss % 60);
-    f.score += kPointsPerSecond;
+// The design's gametimer.
+void PlayClock::countPlaySecond() {
+    if (!secondsCount() || finalAdvertShowing()) return;
+    ++fields_.timerunss;
+    fields_.min = twoDigits(fields_.timerunss / 60);
+    fields_.sec = twoDigits(fields_.timerunss % 60);
+    fields_.score += kPointsPerSecond;
     showClockText();
 }
 
-void PlayClock::timerFun() {
-    if (!ticksCount()) return;
-    GameFields& f = root_.fields;
-    f.timeCnt -= 1;
+// The design's timerFun.
+void PlayClock::countDown() {
+    if (!secondsCount()) return;
+    fields_.timeCnt -= 1;
     showCountdown();
-    if (f.timeCnt <= 0) {
-        f.timeCnt = kCountdownStart;
+    if (fields_.timeCnt <= 0) {
+        fields_.timeCnt = kCountdownStart;
         stopCountdown();
         startCountdown();
     }
 }
 
-bool PlayClock::ticksCount() const {
-    const GameFields& f = root_.fields;
-    const MyVar& v = root_.vars;
-    return f.gametimeStart && !f.timedeactive && !f.gametimePause && !v.monVal && !v.Hint_clicked;
-}
+bool PlayClock::secondsCount() const { return playRuns_() && !fields_.gametimePause; }
 
 bool PlayClock::finalAdvertShowing() const {
-    const rt::Clip* sequence = root_.child("nMc");
+    const rt::Clip* sequence = screen_.child("nMc");
     return sequence && sequence->currentLabel() == "adv";
 }
 
 void PlayClock::showClockText() {
-    rt::Clip* display = root_.child("tmt");
+    rt::Clip* display = screen_.child("tmt");
     if (!display) return;
-    if (rt::Clip* text = display->child("timer_txt")) text->text = root_.fields.min + ":" + root_.fields.sec;
+    if (rt::Clip* text = display->child("timer_txt")) text->text = fields_.min + ":" + fields_.sec;
 }
 
 void PlayClock::showCountdown() {
-    rt::Clip* display = root_.child("tmt");
+    rt::Clip* display = screen_.child("tmt");
     if (!display) return;
-    if (rt::Clip* text = display->child("txt1")) text->text = std::to_string(std::lround(root_.fields.timeCnt));
+    if (rt::Clip* text = display->child("txt1")) text->text = std::to_string(std::lround(fields_.timeCnt));
 }
 
 }  // namespace game

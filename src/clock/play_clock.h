@@ -1,15 +1,17 @@
 #pragma once
 // The play clock, the countdown and the score. Both are 1000 ms intervals of
-// the game root; a tick counts only while a game runs unheld (not paused by
-// the sound panel, not in the background, not offline, not opening the
+// the root; a tick counts only while a game runs unheld (not paused by the
+// sound panel, not in the background, not offline, not opening the
 // walkthrough video), and the play clock also not during the level-complete
 // advert frames of `nMc`.
 
+#include <functional>
+
 #include "runtime/timer_id.h"
+#include "shell/screen.h"
+#include "state/game_fields.h"
 
 namespace game {
-
-class GameRoot;
 
 class PlayClock {
 public:
@@ -17,12 +19,14 @@ public:
     static constexpr int kCountdownStart = 480;
     static constexpr int kPointsPerSecond = 7;
 
-    explicit PlayClock(GameRoot& game) : root_(game) {}
+    // `playRuns` says whether a game runs unheld, so that a second counts.
+    PlayClock(const Screen& screen, GameFields& fields, std::function<bool()> playRuns)
+        : screen_(screen), fields_(fields), playRuns_(std::move(playRuns)) {}
 
     // First-room set-up: shows min:sec and starts the play clock (one at most).
     void startPlayClock();
     // The countdown from 480 with its interval.
-    void initAds();
+    void startCountdownAfresh();
     // The countdown's interval, continuing from the current `timeCnt`.
     void startCountdown();
 
@@ -30,22 +34,23 @@ public:
     void stopCountdown();
     void stopClocks();
 
-    // One tick of each, as the intervals run them.
-    void gametimer();
-    void timerFun();
-
     bool playClockRunning() const;
     bool countdownRunning() const;
 
 private:
-    bool ticksCount() const;
+    // One second of each, as the intervals run them.
+    void countPlaySecond();
+    void countDown();
+    bool secondsCount() const;
     bool finalAdvertShowing() const;
     void showClockText();
     void showCountdown();
 
-    GameRoot& root_;
-    rt::TimerId gid_;
-    rt::TimerId tInt_;
+    const Screen& screen_;
+    GameFields& fields_;
+    std::function<bool()> playRuns_;
+    rt::TimerId playTimer_;
+    rt::TimerId countdownTimer_;
 };
 
 }  // namespace game

@@ -3,28 +3,40 @@
 // in the browser, silencing the game first. The hint cards are clips of their
 // own (hint_clip.h, hint_button.h).
 
-namespace game {
+#include <string>
 
-class GameRoot;
+#include "audio/audio.h"
+#include "platform/services.h"
+#include "shell/screen.h"
+#include "state/my_var.h"
+
+namespace game {
 
 class Help {
 public:
-    explicit Help(GameRoot& game) : root_(game) {}
+    // `browser` may be null: the page is then not opened.
+    Help(const Screen& screen, MyVar& vars, Audio& audio, platform::BrowserService* browser, std::string walkthroughUrl)
+        : screen_(screen), vars_(vars), audio_(audio), browser_(browser), url_(std::move(walkthroughUrl)) {}
 
     // Hides the yes/no prompt and makes walk_btn answer clicks with walk_fun.
     void armWalkthroughButton();
 
     // Click on walk_btn: silence, hide the prompt, open the page.
     void walk_fun();
-    // Acts on the prompt's yes mark.
-    void playVideo();
-    // Opens the walkthrough page while a walkthrough click is pending.
-    void HINT_CHECK_FUN();
+    // Acts on the prompt's yes mark (the design's playVideo).
+    void answerPrompt();
+    // Opens the walkthrough page while a walkthrough click is pending
+    // (the design's HINT_CHECK_FUN).
+    void openWalkthrough();
 
 private:
     void hidePrompt();
 
-    GameRoot& root_;
+    const Screen& screen_;
+    MyVar& vars_;
+    Audio& audio_;
+    platform::BrowserService* browser_;
+    std::string url_;
 };
 
 }  // namespace game

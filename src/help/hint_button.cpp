@@ -1,6 +1,6 @@
 #include "help/hint_button.h"
 
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ HintButton::HintButton(const rt::ClipInit& init, int card) : Clip(init), card_(c
 
 // Replaces whatever card is open; no sound, no flag, the clock runs on.
 void HintButton::showCard() {
-    if (rt::Clip* hint = root(*this).child("hint")) hint->gotoAndStop(card_);
+    if (rt::Clip* hint = GameContext::of(*this).screen("hint")) hint->gotoAndStop(card_);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "inventory/catalogue.h"
 #include "inventory/inventory.h"
-#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -16,7 +15,7 @@ constexpr int kLastOpenFrame = 5;
 // frame it stays as it is.
 void Inventory::examine(int id, rt::Clip& tapped) {
     const int frame = panelFrameOf(id);
-    rt::Clip* panel = root_.child("panel");
+    rt::Clip* panel = screen_.child("panel");
     if (frame == 0 || !panel) return;
     const int shown = panel->currentFrame();
     const bool showsOther = shown >= kFirstOpenFrame && shown <= kLastOpenFrame && shown != frame;
@@ -28,9 +27,9 @@ void Inventory::examine(int id, rt::Clip& tapped) {
     tapped.visible = true;
 }
 
-void Inventory::btncloserfuns() {
-    prev();
-    if (rt::Clip* panel = root_.child("panel")) {
+void Inventory::closeExamine() {
+    deselect();
+    if (rt::Clip* panel = screen_.child("panel")) {
         panel->x = kClosedX;
         panel->y = 0;
         panel->gotoAndStop(kClosedFrame);

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "inventory/bar_layout.h"
+#include "inventory/catalogue.h"
 #include "inventory/held_list.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
 
 namespace game {
 
 rt::Clip* Inventory::content() const {
-    rt::Clip* bar = root_.child("pannals");
+    rt::Clip* bar = screen_.child("pannals");
     return bar ? bar->child("content") : nullptr;
 }
 
@@ -24,7 +24,7 @@ rt::Clip* Inventory::slot(int position) const {
     return c ? c->child("nn", position) : nullptr;
 }
 
-rt::Clip* Inventory::flight() const { return root_.child("called"); }
+rt::Clip* Inventory::flight() const { return screen_.child("called"); }
 
 bool Inventory::isSelected(int id) const {
     const rt::Clip* clip = item(id);
@@ -40,25 +40,26 @@ void Inventory::moveToSlot(int id, int position) const {
 }
 
 void Inventory::showSlotsNormal() const {
-    const int held = HeldList(root_.fields.array).size();
+    const int held = HeldList(fields_.array).size();
     for (int k = 0; k < held; ++k)
         if (rt::Clip* place = slot(k)) place->gotoAndStop(1);
 }
 
-void Inventory::prev() {
-    for (int id = 1; id <= root_.fields.total; ++id)
+// The design's prev.
+void Inventory::deselect() {
+    for (int id = 1; id <= kItemCount; ++id)
         if (rt::Clip* clip = item(id)) clip->gotoAndStop(1);
     showSlotsNormal();
 }
 
 void Inventory::layoutHeld() {
-    const HeldList held(root_.fields.array);
+    const HeldList held(fields_.array);
     for (int k = 0; k < held.size(); ++k) moveToSlot(held.at(k), k);
 }
 
-void Inventory::funloop() {
-    root_.EnabledFunc();
-    const HeldList held(root_.fields.array);
+void Inventory::settleHeld() {
+    screen_.unlockInput();
+    const HeldList held(fields_.array);
     for (int k = 0; k < held.size(); ++k) {
         if (rt::Clip* clip = item(held.at(k))) clip->filters.clear();
         moveToSlot(held.at(k), k);
@@ -68,12 +69,12 @@ void Inventory::funloop() {
 
 // The picked item is put at the front and flies from the pointer to slot 0;
 // the older items shift down one slot at once.
-void Inventory::subtakeInv(int id) {
-    root_.audio.playSound("object");
-    root_.DisabledFunc();
-    HeldList held(root_.fields.array);
+void Inventory::pickUp(int id) {
+    audio_.playSound("object");
+    screen_.lockInput();
+    HeldList held(fields_.array);
     held.pick(id);
-    prev();
+    deselect();
     for (int k = 1; k < held.size(); ++k) moveToSlot(held.at(k), k);
     fly(id);
 }
@@ -81,55 +82,60 @@ void Inventory::subtakeInv(int id) {
 // The flight clip carries item `id` to where slot 0 shows with the list
 // scrolled back to its top; the item itself waits outside meanwhile.
 void Inventory::fly(int id) {
-    rt::Clip* bar = root_.child("pannals");
+    rt::Clip* bar = screen_.child("pannals");
     rt::Clip* carrier = flight();
     rt::Clip* list = content();
     const rt::Clip* first = slot(0);
     if (!bar || !carrier || !list || !first) return landFlight();
-    const rt::Point from = root_.stage().pointer();
+    rt::Stage& stage = screen_.stage();
+    const rt::Point from = stage.pointer();
     carrier->x = from.x;
     carrier->y = from.y;
     carrier->gotoAndStop(id);
     if (rt::Clip* picked = item(id)) picked->x = bar::kInFlightX;
-    root_.stage().tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
+    stage.tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
     const float toX = bar->x + list->x + first->x;
     const float toY = bar->y + first->y;
-    root_.stage().tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
-                                  [this] { landFlight(); }});
+    stage.tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
+                           [this] { landFlight(); }});
 }
 
 void Inventory::landFlight() {
-    root_.EnabledFunc();
-    funloop();
+    settleHeld();
     if (rt::Clip* fly = flight()) fly->x = bar::kFlightParkX;
 }
 
 // Item clips are named md<id>: the id follows the two letters.
-void Inventory::pannalscontentclicks(rt::Clip& tapped) {
+void Inventory::select(rt::Clip& tapped) {
     const int id = std::stoi(tapped.name().substr(2));
-    root_.fields.ans = id;
+    fields_.ans = id;
     anothermov_ = id;
     tapped.alpha = 1;
     if (rt::Clip* fly = flight()) fly->gotoAndStop(id);
-    prev();
+    deselect();
     tapped.gotoAndStop(2);
-    const int position = HeldList(root_.fields.array).positionOf(id);
+    const int position = HeldList(fields_.array).positionOf(id);
     if (rt::Clip* place = position >= 0 ? slot(position) : nullptr) place->gotoAndStop(2);
-    same_obj_funs();
+    writeStackCounts();
     examine(id, tapped);
 }
 
-void Inventory::inventrys() {
-    for (int id = 1; id <= root_.fields.total; ++id) {
+// The press handler keeps the design's name `pannalscontentclicks`.
+void Inventory::armItems() {
+    for (int id = 1; id <= kItemCount; ++id) {
         rt::Clip* clip = item(id);
         if (!clip) continue;
         clip->tabEnabled = false;
-        clip->arm(rt::PointerEvent::Press, "pannalscontentclicks",
-                  [this, clip](const rt::PointerInfo&) { pannalscontentclicks(*clip); });
+        clip->arm(rt::PointerEvent::Press, "pannalscontentclicks", [this, clip](const rt::PointerInfo&) { select(*clip); });
     }
-    if (rt::Clip* panel = root_.child("panel"))
+    if (rt::Clip* panel = screen_.child("panel"))
         if (rt::Clip* close = panel->child("btn"))
-            close->arm(rt::PointerEvent::Press, "btncloserfuns", [this](const rt::PointerInfo&) { btncloserfuns(); });
+            close->arm(rt::PointerEvent::Press, "btncloserfuns", [this](const rt::PointerInfo&) { closeExamine(); });
+}
+
+void Inventory::disarmItems() {
+    for (int id = 1; id <= kItemCount; ++id)
+        if (rt::Clip* clip = item(id)) clip->disarm(rt::PointerEvent::Press, "pannalscontentclicks");
 }
 
 }  // namespace game

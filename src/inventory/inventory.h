@@ -1,61 +1,53 @@
 #pragma once
 // The inventory bar: held items, selection, stacks, removal, and the
-// examine panel that four items open. Root operations by their game names;
-// every other clip calls them through the root.
+// examine panel that four items open. Clips reach it through GameContext.
 
+#include "audio/audio.h"
 #include "runtime/clip.h"
+#include "shell/screen.h"
+#include "state/game_fields.h"
+#include "state/my_var.h"
 
 namespace game {
 
-class GameRoot;
-
 class Inventory {
 public:
-    explicit Inventory(GameRoot& game) : root_(game) {}
+    Inventory(const Screen& screen, GameFields& fields, MyVar& vars, Audio& audio)
+        : screen_(screen), fields_(fields), vars_(vars), audio_(audio) {}
 
     // The clip md<id> of item `id` in the bar; null when the bar has none.
     rt::Clip* item(int id) const;
     // Item `id` is the selected item: its clip md<id> shows frame 2.
     bool isSelected(int id) const;
 
-    // Pick-up: the item flies from the pointer into slot 0.
-    void subtakeInv(int id);
+    // Pick-up: the item flies from the pointer into slot 0 (the design's
+    // subtakeInv).
+    void pickUp(int id);
     // One more unit of a stackable item already held: nothing flies.
-    void subtakeInv1(int id);
-    void funloops();
+    void pickUpAnother(int id);
 
     // Press on an item clip of the bar: it becomes the selected item.
-    void pannalscontentclicks(rt::Clip& item);
+    void select(rt::Clip& item);
     // Nothing selected: every item clip and held slot on frame 1.
-    void prev();
+    void deselect();
     // The selected item leaves the bar.
-    void coomonremo();
-    // Unlock input, then every held item into its slot.
-    void funloop();
+    void spendSelected();
+    // Item `id` leaves the bar, selected or not.
+    void spend(int id);
     // Every held item at its slot, nothing else (first-room set-up).
     void layoutHeld();
 
-    // Item `id` leaves the bar, selected or not.
-    void spend(int id);
-    // The count text under stackable item `id`.
+    // The count text under stackable item `id`; under every stackable item.
     void writeCount(int id);
+    void writeStackCounts();
 
-
-    // Count texts under the stackable items.
-    void icon_text();
-    void icon_hitted_text();
-    void icon_text1();
-    void icon_hitted_text1();
-    void icon_text2();
-    void icon_hitted_text2();
-    void same_obj_funs();
-
-    // Wiring of the item clips and the examine panel's close button.
-    void inventrys();
-    // End of the game: clock, arrows and items stop answering.
-    void allremovedfuns();
+    // First-room set-up: the item clips answer presses, the examine panel's
+    // close button closes it.
+    void armItems();
+    // End of the game: the items stop answering.
+    void disarmItems();
     // The examine panel's close button.
-    void btncloserfuns();
+    void closeExamine();
 
 private:
     rt::Clip* content() const;
@@ -63,11 +55,17 @@ private:
     rt::Clip* flight() const;
     void moveToSlot(int id, int position) const;
     void showSlotsNormal() const;
+    // Input unlocked, then every held item into its slot, unmarked.
+    void settleHeld();
     void examine(int id, rt::Clip& item);
     void fly(int id);
     void landFlight();
+    void parkRemoved(rt::Clip* removed) const;
 
-    GameRoot& root_;
+    const Screen& screen_;
+    GameFields& fields_;
+    MyVar& vars_;
+    Audio& audio_;
     // The item last tapped (`anothermov`), by id: clips are looked up when used.
     int anothermov_ = 0;
 };

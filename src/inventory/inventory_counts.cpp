@@ -1,50 +1,34 @@
+#include "inventory/catalogue.h"
 #include "inventory/inventory.h"
 #include "inventory/stack_counts.h"
-#include "shell/game_root.h"
 
 namespace game {
 
 void Inventory::writeCount(int id) {
-    const double* count = stackCount(root_.vars, id);
+    const double* count = stackCount(vars_, id);
     rt::Clip* clip = item(id);
     rt::Clip* text = clip ? clip->child("gtxt") : nullptr;
     if (count && text) text->text = countText(*count);
 }
 
-void Inventory::icon_text() { writeCount(4); }
-void Inventory::icon_hitted_text() { writeCount(4); }
-void Inventory::icon_text1() { writeCount(5); }
-void Inventory::icon_hitted_text1() { writeCount(5); }
-void Inventory::icon_text2() { writeCount(12); }
-void Inventory::icon_hitted_text2() { writeCount(12); }
-
-void Inventory::same_obj_funs() {
-    icon_text();
-    icon_hitted_text();
-    icon_text1();
-    icon_hitted_text1();
-    icon_text2();
-    icon_hitted_text2();
+void Inventory::writeStackCounts() {
+    for (const ItemEntry& entry : kCatalogue)
+        if (entry.kind == ItemKind::Stack) writeCount(entry.id);
 }
 
-// The flight clip only carries the id here: it stays parked.
-void Inventory::subtakeInv1(int id) {
-    root_.audio.playSound("object");
-    root_.DisabledFunc();
-    if (rt::Clip* fly = flight()) {
+// The flight clip only carries the id here: it stays parked, and the unit
+// goes to the item it shows.
+void Inventory::pickUpAnother(int id) {
+    audio_.playSound("object");
+    screen_.lockInput();
+    rt::Clip* fly = flight();
+    if (fly) {
         fly->alpha = 1;
         fly->gotoAndStop(id);
     }
-    prev();
-    funloops();
-    root_.EnabledFunc();
-}
-
-void Inventory::funloops() {
-    const rt::Clip* fly = flight();
-    if (!fly) return;
-    const int id = fly->currentFrame();
-    if (addUnit(root_.vars, id)) writeCount(id);
+    deselect();
+    if (fly && addUnit(vars_, fly->currentFrame())) writeCount(fly->currentFrame());
+    screen_.unlockInput();
 }
 
 }  // namespace game

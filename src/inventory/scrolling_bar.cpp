@@ -1,7 +1,7 @@
 #include "inventory/scrolling_bar.h"
 
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 
@@ -33,14 +33,14 @@ void ScrollingBar::ddown_fun() {
 
 void ScrollingBar::scrollBy(float dy) {
     rt::Clip* list = child("content");
-    GameRoot& game = root(*this);
-    game.inventory.prev();
-    game.DisabledFunc();
+    const GameContext game = GameContext::of(*this);
+    game.deselect();
+    game.lockInput();
     stage().tween(*list, {kScrollSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { endFun(); }});
 }
 
 void ScrollingBar::endFun() {
-    root(*this).EnabledFunc();
+    GameContext::of(*this).unlockInput();
     arr_Fun();
 }
 

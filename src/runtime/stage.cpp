@@ -13,6 +13,7 @@ class Stage::Turn {
 public:
     explicit Turn(Stage& s) : stage_(s) { ++stage_.depth_; }
     ~Turn() {
+        if (stage_.depth_ == 1 && stage_.context_) stage_.context_->turnEnded();
         if (--stage_.depth_ == 0) stage_.graveyard_.clear();
     }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@
 #include "runtime/tween.h"
 
 namespace rt {
+
+// What a host puts on the stage for its clips to reach (the game they belong
+// to), told when each call into the stage is over.
+class StageContext {
+public:
+    virtual ~StageContext() = default;
+    // After the outermost call into the stage (a tick, a timer, a pointer
+    // event, a delivered event), before the clips it discarded are freed.
+    virtual void turnEnded() {}
+};
 
 class Stage {
 public:
@@ -27,6 +38,16 @@ public:
     void start(const std::string& symbol);
     Clip& root() const { return *root_; }
     const ArtLibrary& library() const { return library_; }
+
+    // The host's context, set before `start`; the stage does not own it.
+    void setContext(StageContext* context) { context_ = context; }
+    // The context as the type its host gave it; std::logic_error when the
+    // stage carries none of that type.
+    template <class T>
+    T& context() const {
+        if (auto* typed = dynamic_cast<T*>(context_)) return *typed;
+        throw std::logic_error("the stage carries no such context");
+    }
 
     // Makes a clip of `symbol` (with its class, if one is bound) at frame 1.
     ClipPtr instantiate(const Symbol& symbol, const std::string& name);
@@ -113,6 +134,7 @@ private:
     std::weak_ptr<Clip> pressed_;
     std::weak_ptr<Clip> hovered_;
     ClipPtr root_;
+    StageContext* context_ = nullptr;
 };
 
 }  // namespace rt

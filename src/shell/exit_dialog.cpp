@@ -1,39 +1,35 @@
 // The exit dialog `ext_level` with its buttons `exYes` and `exNo`: opened
 // after the exit interstitial, or at once once the level is complete.
 
-#include "shell/game_root.h"
 #include "shell/lifecycle.h"
+#include "world/rooms.h"
 
 namespace game {
 namespace {
 
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
-rt::Clip* dialogButton(GameRoot& ads, const char* name) {
-    rt::Clip* dialog = ads.child("ext_level");
+rt::Clip* dialogButton(const Screen& screen, const char* name) {
+    rt::Clip* dialog = screen.child("ext_level");
     return dialog ? dialog->child(name) : nullptr;
 }
 
 }  // namespace
 
-void Lifecycle::ExitAdFun() {
-    GameFields& f = root_.fields;
-    if (!f.LevelCompletbg && !f.FinalAdShow) {
-        f.ExitAdShow = true;
-        root_.adverts.showPendingInterstitial();
+void Lifecycle::askToExit() {
+    if (!fields_.LevelCompletbg && !fields_.FinalAdShow) {
+        fields_.ExitAdShow = true;
+        adverts_.showPendingInterstitial();
         return;
     }
-    root_.adverts.disposeInterstitial();
-    ETween1();
+    adverts_.disposeInterstitial();
+    openExitDialog();
 }
 
-bool Lifecycle::showsARoom() const {
-    const int frame = root_.currentFrame();
-    return frame >= GameRoot::kFirstRoomFrame && frame <= GameRoot::kLastRoomFrame;
-}
+bool Lifecycle::showsARoom() const { return isRoomFrame(screen_.root().currentFrame()); }
 
 void Lifecycle::showDialog(bool shown) {
-    rt::Clip* dialog = root_.child("ext_level");
+    rt::Clip* dialog = screen_.child("ext_level");
     if (!dialog) return;
     dialog->x = 0;
     dialog->y = shown ? kDialogShownY : kDialogHiddenY;
@@ -44,50 +40,45 @@ void Lifecycle::showDialog(bool shown) {
 // Opening saves and silences the game and holds the animations. The
 // level-complete animation runs under the input lock, which would leave the
 // dialog deaf while it is held; the dialog releases it and the answer no
-// puts it back.
-void Lifecycle::ETween1() {
-    GameFields& f = root_.fields;
-    f.ExitAdShow = false;
-    if (f.once) root_.save.saveFun();
-    if (f.LevelCompletbg) root_.adverts.disposeInterstitial();
-    holdLoader();
+// puts it back. The handlers keep the design's names ETween2 and ETween3.
+void Lifecycle::openExitDialog() {
+    fields_.ExitAdShow = false;
+    if (fields_.once) save_.save();
+    if (rt::Clip* loader = runningLoader()) loader->stop();
+    adverts_.clearForExitDialog(onLoader());
     if (rt::Clip* finale = runningFinale()) {
         finale->stop();
-        root_.EnabledFunc();
+        screen_.unlockInput();
     }
-    f.isBackground = true;
-    root_.audio.stopAll();
+    fields_.isBackground = true;
+    audio_.stopAll();
     showDialog(true);
-    if (rt::Clip* yes = dialogButton(root_, "exYes")) yes->arm(kClick, "ETween2", [this](const rt::PointerInfo&) { ETween2(); });
-    if (rt::Clip* no = dialogButton(root_, "exNo")) no->arm(kClick, "ETween3", [this](const rt::PointerInfo&) { ETween3(); });
-    root_.adverts.disposeInterstitial();
+    if (rt::Clip* yes = dialogButton(screen_, "exYes")) yes->arm(kClick, "ETween2", [this](const rt::PointerInfo&) { answerYes(); });
+    if (rt::Clip* no = dialogButton(screen_, "exNo")) no->arm(kClick, "ETween3", [this](const rt::PointerInfo&) { answerNo(); });
 }
 
-void Lifecycle::ETween2() {
-    root_.fields.isBackground = false;
-    if (rt::Clip* yes = dialogButton(root_, "exYes")) yes->off(kClick, "ETween2");
+void Lifecycle::answerYes() {
+    fields_.isBackground = false;
+    if (rt::Clip* yes = dialogButton(screen_, "exYes")) yes->off(kClick, "ETween2");
     showDialog(false);
-    if (root_.fields.once) root_.save.saveFun();
+    if (fields_.once) save_.save();
     endProgram();
 }
 
 // No: the adverts are made ready again and whatever the dialog held plays
 // on. The dialog stops holding adverts back first, so that the banner of
 // play in any room is asked for again; the music comes back with play.
-void Lifecycle::ETween3() {
-    GameFields& f = root_.fields;
-    root_.adverts.AdRecallFun();
-    f.isBackground = false;
-    if (showsARoom()) root_.adverts.banner_new();
+void Lifecycle::answerNo() {
+    fields_.isBackground = false;
+    adverts_.afterExitDialog(showsARoom());
     if (rt::Clip* loader = runningLoader()) loader->play();
     if (rt::Clip* finale = runningFinale()) {
         finale->play();
-        root_.DisabledFunc();
+        screen_.lockInput();
     }
-    if (!f.LevelCompletbg) root_.adverts.preloadInterstitialAd();
-    if (rt::Clip* no = dialogButton(root_, "exNo")) no->off(kClick, "ETween3");
+    if (rt::Clip* no = dialogButton(screen_, "exNo")) no->off(kClick, "ETween3");
     showDialog(false);
-    root_.audio.soundFun_new();
+    audio_.resumeMusic();
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // dialog and goes back to rest on frame 1.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
+#include "shell/lifecycle.h"
 #include "shell/screen_frames.h"
 
 namespace game {
@@ -13,7 +14,7 @@ public:
     explicit ExitRelay(const rt::ClipInit& init) : Clip(init) {
         frameAction(1, [this] { stop(); });
         frameAction(kExitRelayOpenFrame, [this] {
-            root(*this).lifecycle.ETween1();
+            GameContext::of(*this).lifecycle().openExitDialog();
             gotoAndStop(1);
         });
     }

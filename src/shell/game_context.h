@@ -1,7 +1,8 @@
 #pragma once
 // What a clip may do to the game: progress flags and game fields, taking
 // and spending items, the input lock, going to a room or screen, sounds.
-// Clips reach the game through this, not through the game root itself.
+// Clips reach the game through this: the stage carries the game as its
+// context. The screens' own clips reach their subsystem here too.
 
 #include <string>
 #include <string_view>
@@ -10,26 +11,34 @@
 #include "state/game_fields.h"
 #include "state/my_var.h"
 
+namespace platform {
+struct Services;
+}
+
 namespace rt {
 class Clip;
 }
 
 namespace game {
 
-class GameRoot;
+class Adverts;
+class Audio;
+class Game;
+class Lifecycle;
+class Navigation;
 
 // The progress flags of the game `clip` belongs to (GameContext::of(clip).flags()).
 MyVar& vars(const rt::Clip& clip);
 
 class GameContext {
 public:
-    explicit GameContext(GameRoot& root) : root_(root) {}
+    explicit GameContext(Game& game) : game_(game) {}
     // The game of the stage `clip` lives on.
     static GameContext of(const rt::Clip& clip);
 
     // The progress flags and counts (saved with the game).
     MyVar& flags() const;
-    // The game fields of the root (the held list, the clock, the mute choices, ...).
+    // The game fields (the held list, the clock, the mute choices, ...).
     GameFields& fields() const;
 
     // Items in the bar.
@@ -63,8 +72,18 @@ public:
     // One sound effect, unless the player switched effects off.
     void playSound(const std::string& name) const;
 
+    // The end of the level-complete sequence: on to the score screen.
+    void finishLevelComplete() const;
+
+    // The subsystems whose screens are clips of their own.
+    Adverts& adverts() const;
+    Audio& audio() const;
+    Lifecycle& lifecycle() const;
+    Navigation& navigation() const;
+    platform::Services& services() const;
+
 private:
-    GameRoot& root_;
+    Game& game_;
 };
 
 }  // namespace game

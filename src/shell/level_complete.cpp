@@ -3,7 +3,8 @@
 // the final advert's continuation both lead there, whichever comes first.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "ads/adverts.h"
+#include "shell/game_context.h"
 #include "shell/screen_frames.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
         frameAction(2, [this] { stop(); });
         frameAction(kLevelCompleteEndFrame, [this] {
             stop();
-            root(*this).AdEndFun();
+            GameContext::of(*this).finishLevelComplete();
             if (!discarded()) gotoAndStop(1);  // the score screen has no holder
         });
     }
@@ -30,9 +31,9 @@ public:
     explicit LevelCompleteAnimation(const rt::ClipInit& init) : Clip(init) {
         frameAction(1, [this] { stop(); });
         frameAction(kAdvertFrame, [this] {
-            GameRoot& game = root(*this);
-            game.fields.FinalAdShow = true;
-            game.adverts.showPendingInterstitial();
+            const GameContext game = GameContext::of(*this);
+            game.fields().FinalAdShow = true;
+            game.adverts().showPendingInterstitial();
         });
         frameAction(kLastFrame, [this] {
             if (rt::Clip* holder = parent()) holder->gotoAndStop(kLevelCompleteEndFrame);

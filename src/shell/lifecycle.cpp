@@ -1,7 +1,5 @@
 #include "shell/lifecycle.h"
 
-#include "shell/game_root.h"
-
 namespace game {
 
 void Lifecycle::activated() {
@@ -14,44 +12,44 @@ void Lifecycle::deactivated() { handleDeactivate(); }
 void Lifecycle::keyPressed(platform::Key key) { handleKeys(key); }
 
 void Lifecycle::handleActivate() {
-    if (root_.services.device) root_.services.device->keepAwake(true);
+    if (device_) device_->keepAwake(true);
 }
 
+bool Lifecycle::onLoader() const { return screen_.root().currentFrame() == 1; }
+
 rt::Clip* Lifecycle::runningLoader() const {
-    if (root_.currentFrame() != 1) return nullptr;
-    rt::Clip* loader = root_.child("mainloadmc");
+    if (!onLoader()) return nullptr;
+    rt::Clip* loader = screen_.child("mainloadmc");
     return loader && loader->currentFrame() > 1 ? loader : nullptr;
 }
 
 rt::Clip* Lifecycle::runningFinale() const {
-    rt::Clip* holder = root_.child("nMc");
+    rt::Clip* holder = screen_.child("nMc");
     if (!holder || holder->currentLabel() != "a2") return nullptr;
     rt::Clip* animation = holder->child("ins");
     return animation && animation->currentFrame() > 1 ? animation : nullptr;
 }
 
 void Lifecycle::holdLoader() {
-    if (root_.currentFrame() != 1) return;
+    if (!onLoader()) return;
     if (rt::Clip* loader = runningLoader()) loader->stop();
-    if (root_.fields.adStatus) root_.adverts.disposeInterstitial();
+    if (fields_.adStatus) adverts_.disposeInterstitial();
 }
 
 void Lifecycle::onResume() {
-    GameFields& f = root_.fields;
-    f.adStatus = f.isBackground = f.timedeactive = false;
-    root_.audio.soundFun_new();
+    fields_.adStatus = fields_.isBackground = fields_.timedeactive = false;
+    audio_.resumeMusic();
     if (rt::Clip* loader = runningLoader()) loader->play();
-    if (!f.LevelCompletbg) root_.adverts.preloadInterstitialAd();
+    if (!fields_.LevelCompletbg) adverts_.preloadInterstitialAd();
     if (rt::Clip* finale = runningFinale()) finale->play();
 }
 
 void Lifecycle::handleDeactivate() {
-    GameFields& f = root_.fields;
     if (rt::Clip* finale = runningFinale()) finale->stop();
-    root_.audio.stopAll();
-    if (f.gametimeStart) f.timedeactive = true;
-    if (f.once) root_.save.saveFun();
-    if (f.LevelCompletbg) root_.adverts.disposeInterstitial();
+    audio_.stopAll();
+    if (fields_.gametimeStart) fields_.timedeactive = true;
+    if (fields_.once) save_.save();
+    if (fields_.LevelCompletbg) adverts_.disposeInterstitial();
     holdLoader();
 }
 
@@ -60,16 +58,16 @@ void Lifecycle::handleDeactivate() {
 // no action of its own to suppress). Any other key is ignored.
 void Lifecycle::handleKeys(platform::Key key) {
     if (key == platform::Key::Other) return;
-    if (root_.currentFrame() == 1) {
+    if (onLoader()) {
         endProgram();
         return;
     }
-    root_.adverts.destroyAd();
-    ExitAdFun();
+    adverts_.destroyAd();
+    askToExit();
 }
 
 void Lifecycle::endProgram() {
-    if (root_.services.device) root_.services.device->endProgram();
+    if (device_) device_->endProgram();
 }
 
 }  // namespace game

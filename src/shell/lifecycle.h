@@ -4,22 +4,24 @@
 // returning plays them on. The back, menu and search keys ask before the
 // program ends: an interstitial first, then the exit dialog `ext_level`.
 
+#include "ads/adverts.h"
+#include "audio/audio.h"
 #include "platform/services.h"
-
-namespace rt {
-class Clip;
-}
+#include "shell/save_game.h"
+#include "shell/screen.h"
+#include "state/game_fields.h"
 
 namespace game {
-
-class GameRoot;
 
 class Lifecycle : public platform::DeviceEvents {
 public:
     static constexpr float kDialogShownY = 0;
     static constexpr float kDialogHiddenY = -800;
 
-    explicit Lifecycle(GameRoot& game) : root_(game) {}
+    // `device` may be null: nothing keeps the screen awake or ends the program.
+    Lifecycle(const Screen& screen, platform::DeviceService* device, GameFields& fields, SaveGame& save, Audio& audio,
+              Adverts& adverts)
+        : screen_(screen), device_(device), fields_(fields), save_(save), audio_(audio), adverts_(adverts) {}
 
     // platform::DeviceEvents
     void activated() override;
@@ -31,11 +33,12 @@ public:
     void handleDeactivate();
     void handleKeys(platform::Key key);
 
-    // The exit dialog: asked for, opened, answered yes, answered no.
-    void ExitAdFun();
-    void ETween1();
-    void ETween2();
-    void ETween3();
+    // The exit dialog: asked for (the design's ExitAdFun), opened (ETween1),
+    // answered yes (ETween2) and no (ETween3).
+    void askToExit();
+    void openExitDialog();
+    void answerYes();
+    void answerNo();
     // The exit dialog is on screen (activation clears `isBackground` but
     // leaves it there).
     bool dialogShown() const { return dialogShown_; }
@@ -44,13 +47,19 @@ private:
     // The loader on frame 1 and the level-complete animation, once they run.
     rt::Clip* runningLoader() const;
     rt::Clip* runningFinale() const;
+    bool onLoader() const;
     // On frame 1: the loader holds, and a shown interstitial goes.
     void holdLoader();
     void showDialog(bool shown);
     bool showsARoom() const;
     void endProgram();
 
-    GameRoot& root_;
+    const Screen& screen_;
+    platform::DeviceService* device_;
+    GameFields& fields_;
+    SaveGame& save_;
+    Audio& audio_;
+    Adverts& adverts_;
     bool dialogShown_ = false;
 };
 

@@ -2,7 +2,8 @@
 // hands over to the menu at its last frame.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "ads/adverts.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -22,18 +23,18 @@ public:
 private:
     void waitToStart() {
         stop();
-        root(*this).adverts.preloadInterstitialAd();
+        GameContext::of(*this).adverts().preloadInterstitialAd();
         if (!vars(*this).onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
     }
 
     void markAdvertDue() {
-        GameRoot& game = root(*this);
-        if (!game.fields.timedeactive) game.fields.LoaderAdShow = true;
+        GameFields& f = GameContext::of(*this).fields();
+        if (!f.timedeactive) f.LoaderAdShow = true;
     }
 
     void handOver() {
         stop();
-        root(*this).gotoAndStop(2);
+        stage().root().gotoAndStop(2);
     }
 };
 

@@ -1,7 +1,8 @@
 // The privacy link on the menu: a press opens the privacy page.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "platform/services.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ public:
 
 private:
     void openPage() {
-        platform::Services& services = root(*this).services;
+        const platform::Services& services = GameContext::of(*this).services();
         if (services.browser) services.browser->open(services.settings.privacyUrl);
     }
 };

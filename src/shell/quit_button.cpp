@@ -1,7 +1,8 @@
 // A quit button: a click on its `okBtn` ends the program at once, unsaved.
 
 #include "runtime/class_registry.h"
-#include "shell/game_root.h"
+#include "platform/services.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ public:
             stop();
             if (rt::Clip* ok = child("okBtn"))
                 ok->arm(rt::PointerEvent::Click, "okBtn_fun", [this](const rt::PointerInfo&) {
-                    if (auto* device = root(*this).services.device) device->endProgram();
+                    if (auto* device = GameContext::of(*this).services().device) device->endProgram();
                 });
         });
     }

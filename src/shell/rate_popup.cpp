@@ -1,10 +1,7 @@
 // The rate popup: its three buttons spring back when pressed and lead nowhere.
 
-#include <string_view>
-
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
 
 namespace game {
 namespace {
@@ -26,12 +23,10 @@ private:
         rt::Clip* button = child(name);
         if (!button) return;
         const float ownX = button->scaleX, ownY = button->scaleY;
-        const bool rates = std::string_view(name) == "rateBtn";
-        button->arm(rt::PointerEvent::Press, "springfun", [this, button, ownX, ownY, rates](const rt::PointerInfo&) {
+        button->arm(rt::PointerEvent::Press, "springfun", [this, button, ownX, ownY](const rt::PointerInfo&) {
             button->scaleX = ownX - kShrink;
             button->scaleY = ownY - kShrink;
             stage().tween(*button, {kSpringSeconds, {{rt::Prop::ScaleX, ownX}, {rt::Prop::ScaleY, ownY}}, rt::Ease::BackOut});
-            if (rates) root(*this).rateBoxFun();
         });
     }
 };

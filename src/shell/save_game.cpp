@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "inventory/catalogue.h"
-#include "shell/game_root.h"
 #include "shell/unsaved_notice.h"
 #include "state/saved_record.h"
 
@@ -22,44 +21,33 @@ void keepHeldItemsOnly(IntList& held) {
 }  // namespace
 
 platform::StoreRecord& SaveGame::so() {
-    if (!record_) record_ = &root_.services.store->open(kSavedGameStore);
+    if (!record_) record_ = &store_.open(kSavedGameStore);
     return *record_;
 }
 
-void SaveGame::saveFun() {
-    if (!root_.fields.once) return;
+void SaveGame::save() {
+    if (!fields_.once) return;
     platform::StoreRecord& record = so();
-    writeSavedGame(record, root_.fields, root_.vars);
+    writeSavedGame(record, fields_, vars_);
     const bool written = record.flush();
-    if (!written && !failing_) showUnsavedNotice(root_, record.failure());
+    if (!written && !failing_) showUnsavedNotice(screen_, record.failure());
     failing_ = !written;
-    saved_ = progressOf(root_.fields, root_.vars);
+    saved_ = progressOf(fields_, vars_);
+}
+
+bool SaveGame::progressUnsaved() const {
+    return fields_.once && !(saved_ && *saved_ == progressOf(fields_, vars_));
 }
 
 void SaveGame::saveOnProgress() {
-    if (!root_.fields.once) return;
-    if (saved_ && *saved_ == progressOf(root_.fields, root_.vars)) return;
-    saveFun();
+    if (progressUnsaved()) save();
 }
 
-void SaveGame::loadFun() {
-    readSavedGame(so().all(), root_.fields, root_.vars);
-    keepHeldItemsOnly(root_.fields.array);
+void SaveGame::load() {
+    readSavedGame(so().all(), fields_, vars_);
+    keepHeldItemsOnly(fields_.array);
     // The record never holds `once`: the next room frame runs the full set-up.
-    root_.fields.once = false;
-}
-
-void SaveGame::loadbtn_fun() {
-    root_.vars.monopen = true;
-    root_.adverts.isConnectionOn();
-    root_.fields.gametimeStart = true;
-    root_.clock.startCountdown();
-    root_.adverts.showSmartBanner();
-    loadFun();
-    // Only room frames note themselves; a damaged value resumes in "main".
-    const int frame = root_.vars.lastFrame;
-    const bool room = frame >= GameRoot::kFirstRoomFrame && frame <= GameRoot::kLastRoomFrame;
-    root_.gotoAndStop(room ? frame : GameRoot::kFirstRoomFrame);
+    fields_.once = false;
 }
 
 void SaveGame::erase() {
@@ -68,7 +56,7 @@ void SaveGame::erase() {
 }
 
 void SaveGame::writeLastFrame(int frame) {
-    root_.vars.lastFrame = frame;
+    vars_.lastFrame = frame;
     so().set("lastFrame", frame);
 }
 

@@ -1,4 +1,3 @@
-#include "shell/game_root.h"
 #include "shell/class_binding.h"
 
 namespace game {
@@ -10,8 +9,7 @@ void registerOverlays(rt::ClassRegistry& classes);
 void registerPrivacyLink(rt::ClassRegistry& classes);
 void registerRatePopup(rt::ClassRegistry& classes);
 
-void registerShellClasses(rt::ClassRegistry& classes, platform::Services& services) {
-    classes.bind("Ads", [&services](const rt::ClipInit& init) { return std::make_shared<GameRoot>(init, services); });
+void registerShellClasses(rt::ClassRegistry& classes, platform::Services&) {
     registerLoader(classes);
     registerLevelComplete(classes);
     registerPrivacyLink(classes);

@@ -5,12 +5,12 @@
 
 #include <string>
 
-namespace game {
+#include "shell/screen.h"
 
-class GameRoot;
+namespace game {
 
 inline constexpr double kUnsavedNoticeMs = 6000;
 
-void showUnsavedNotice(GameRoot& game, const std::string& why);
+void showUnsavedNotice(const Screen& screen, const std::string& why);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "world/holder.h"
 
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 #include "world/room_view.h"
 
 namespace game {

@@ -1,25 +1,33 @@
 #pragma once
-// The room frames of the root and the arrows between the rooms.
+// The arrows between the rooms: where each leads from the room on screen,
+// shown only where they lead, and the move when one is tapped.
+
+#include "shell/screen.h"
+#include "shell/signal.h"
+#include "state/my_var.h"
 
 namespace game {
 
-class GameRoot;
-
 class Navigation {
 public:
-    explicit Navigation(GameRoot& game) : root_(game) {}
+    Navigation(const Screen& screen, MyVar& vars) : screen_(screen), vars_(vars) {}
 
-    // The action of room frames 4..9: arrows, the last room shown, the
-    // first-room set-up.
-    void roomFrame(int frame);
+    // Told by every arrow tap before its move (the game sounds the button
+    // and clears the selection).
+    Signal<> arrowTapped;
+
+    // A room frame is on screen: the room noted, its arrows shown and armed.
+    void arrive(int frame);
     // The navigation share of the first-room set-up: the four arrows answer
     // presses.
     void armArrowsOnce();
     // Left and Right shown where they lead from the room on screen, Up and
     // Down hidden: on arrival, and when a close-up closes.
     void showRoomArrows();
+    // End of the game: the arrows stop answering presses.
+    void disarmArrows();
 
-    // Arrow handlers: sound, selection cleared, then at most one move.
+    // Arrow handlers: the tap told, then at most one move.
     void Right_btnFun();
     void Left_btnFun();
     void Up_btnFun();
@@ -33,7 +41,8 @@ private:
     void onClick(Arrow arrow);
     void run(Arrow arrow);
 
-    GameRoot& root_;
+    const Screen& screen_;
+    MyVar& vars_;
     // Set by an arrow's press: the click that ends the same tap is spent.
     bool pressSpent_ = false;
 };

@@ -1,7 +1,7 @@
 #include "world/passage.h"
 
 #include "kit/patterns.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,9 @@ constexpr const char* kPassHandler = "passFun";
 }  // namespace
 
 void goThroughPassage(const rt::Clip& from, const std::string& room) {
-    GameRoot& game = root(from);
-    game.vars.TopCount = 0;
-    game.gotoAndStop(room);
+    const GameContext game = GameContext::of(from);
+    game.flags().TopCount = 0;
+    game.goTo(room);
 }
 
 void armPassage(rt::Clip& doorway, const std::string& room) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/game_root.h"
+#include "shell/game_context.h"
+#include "world/navigation.h"
 
 namespace game {
 namespace {
@@ -59,11 +60,11 @@ void RoomView::clipFuns1() {
 // A close-up that was open when the room was left (or the game saved)
 // opens again at once, with the controls of close-up mode.
 void RoomView::restore(int k) {
-    GameRoot& game = root(*this);
-    setShown(game.child("Left_btn"), false);
-    setShown(game.child("Right_btn"), false);
+    const GameContext game = GameContext::of(*this);
+    setShown(game.screen("Left_btn"), false);
+    setShown(game.screen("Right_btn"), false);
     setShown(backButton(), true);
-    game.vars.HitClip = true;
+    game.flags().HitClip = true;
     showBackLook();
     rt::Clip* spot = hotspot(k);
     spot->gotoAndStop(layout_.hotspots[k - 1].closeUpFrame);
@@ -153,9 +154,9 @@ void RoomView::closeUpControls() {
         setShown(outerBackButton(), false);
         return;
     }
-    GameRoot& game = root(*this);
-    setShown(game.child("Left_btn"), false);
-    setShown(game.child("Right_btn"), false);
+    const GameContext game = GameContext::of(*this);
+    setShown(game.screen("Left_btn"), false);
+    setShown(game.screen("Right_btn"), false);
     setShown(backButton(), true);
 }
 
@@ -165,7 +166,7 @@ void RoomView::browseControls() {
         setShown(outerBackButton(), true);
         return;
     }
-    root(*this).navigation.showRoomArrows();
+    GameContext::of(*this).navigation().showRoomArrows();
 }
 
 void RoomView::showBackLook() {

@@ -3,7 +3,6 @@
 #include "inventory/held_list.h"
 #include "kit/patterns.h"
 #include "shell/game_context.h"
-#include "shell/game_root.h"
 #include "world/passage.h"
 
 namespace game {
@@ -98,17 +97,21 @@ const RoomLayout kF3{
 // closes, each only if it is not in the bar already (a damaged saved game
 // may say both); the leaf board shows once both statues stand.
 void giveCubesBack(RoomView& view) {
-    GameRoot& game = root(view);
+    const GameContext game = GameContext::of(view);
+    MyVar& flags = game.flags();
     const struct {
         Flag placed;
-        int item;
-    } cubes[] = {{&V::yellowcube_hitted, 30}, {&V::redstone_hitted, 9}, {&V::greencube_hitted, 31}, {&V::rosecube_hitted, 33}};
+        Item item;
+    } cubes[] = {{&V::yellowcube_hitted, Item::YellowCube},
+                 {&V::redstone_hitted, Item::RedStone},
+                 {&V::greencube_hitted, Item::GreenCube},
+                 {&V::rosecube_hitted, Item::RoseCube}};
     for (const auto& cube : cubes) {
-        if (!(game.vars.*cube.placed)) continue;
-        game.vars.*cube.placed = false;
-        if (!HeldList(game.fields.array).holds(cube.item)) game.inventory.subtakeInv(cube.item);
+        if (!(flags.*cube.placed)) continue;
+        flags.*cube.placed = false;
+        if (!HeldList(game.fields().array).holds(idOf(cube.item))) game.pickUp(cube.item);
     }
-    if (game.vars.statue_used1 && game.vars.statue_used2 && !game.vars.leaf_fixed)
+    if (flags.statue_used1 && flags.statue_used2 && !flags.leaf_fixed)
         if (rt::Clip* leaf = view.hotspot(4)) leaf->gotoAndStop(3);
 }
 

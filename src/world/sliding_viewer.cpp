@@ -1,7 +1,7 @@
 #include "world/sliding_viewer.h"
 
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ void SlidingViewer::slide() {
         if (rt::Clip* p = picture(k)) p->gotoAndStop(1);
     rt::Clip* strip = child("ss");
     if (!strip) return;
-    root(*this).DisabledFunc();
+    GameContext::of(*this).lockInput();
     stage().tween(*strip, {kSlideSeconds, {{rt::Prop::X, kStopX[count - 1]}}, rt::Ease::QuadOut, [this] { Enable(); }});
 }
 
@@ -48,7 +48,7 @@ void SlidingViewer::slide() {
 void SlidingViewer::Enable() {
     if (count >= 2)
         if (rt::Clip* p = picture(count - 1)) p->gotoAndPlay(2);
-    root(*this).EnabledFunc();
+    GameContext::of(*this).unlockInput();
 }
 
 rt::Clip* SlidingViewer::picture(int k) const {

@@ -9,7 +9,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(ConnectivityClip, ItsFirstFrameRunsTheCheck) {
     platform::TempFolder store;
     driver::HeadlessGame game(gameArt(), {store.path(), false, 0});
     game.stage().advanceBy(8000);
-    auto& ads = static_cast<game::GameRoot&>(game.stage().root());
-    ASSERT_EQ(ads.currentLabel(), "playpage");
+    auto& ads = game.stage().context<game::Game>();
+    ASSERT_EQ(ads.screen.root().currentLabel(), "playpage");
 
     // Lost on the menu before any game: the change event's check holds nothing.
     game.network().setActive(false);
@@ -31,13 +31,13 @@ TEST(ConnectivityClip, ItsFirstFrameRunsTheCheck) {
 
     // A game counts as started now; only the clip can notice the loss.
     ads.vars.monopen = true;
-    rt::Clip* check = ads.addChild(game.stage().instantiate("Symbol6copy11_549", "check"));
+    rt::Clip* check = ads.screen.root().addChild(game.stage().instantiate("Symbol6copy11_549", "check"));
     check->enter();
     EXPECT_TRUE(ads.vars.monVal) << "the clocks hold at once";
     EXPECT_FALSE(check->isPlaying());
     game.sound().clear();
     game.stage().advanceBy(2000);
-    EXPECT_TRUE(ads.child("popUp")->visible);
+    EXPECT_TRUE(ads.screen.child("popUp")->visible);
     EXPECT_EQ(game.sound().log(), std::vector<std::string>{"stopall"});
 }
 

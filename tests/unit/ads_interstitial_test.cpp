@@ -13,7 +13,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Game {
 public:
     explicit Game(bool fakeAds) : headless_(gameArt(), {store_.path(), fakeAds, 0}) {}
 
-    game::GameRoot& ads() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
+    game::Game& ads() { return headless_.stage().context<game::Game>(); }
     rt::Stage& stage() { return headless_.stage(); }
     platform::FakeAdClient* client() { return headless_.fakeAds(); }
     Log adLog() { return client() ? client()->log() : Log{}; }
@@ -45,28 +45,28 @@ private:
 struct Reason {
     const char* name;
     // Puts the root where the reason arises and sets it.
-    std::function<void(game::GameRoot&)> arise;
+    std::function<void(game::Game&)> arise;
     // True once the reason's continuation has run.
-    std::function<bool(game::GameRoot&)> continued;
+    std::function<bool(game::Game&)> continued;
 };
 
 const std::vector<Reason>& reasons() {
     static const std::vector<Reason> table = {
-        {"loader", [](game::GameRoot& a) { a.fields.LoaderAdShow = true; },
-         [](game::GameRoot& a) { return a.currentLabel() == "playpage"; }},
+        {"loader", [](game::Game& a) { a.fields.LoaderAdShow = true; },
+         [](game::Game& a) { return a.screen.root().currentLabel() == "playpage"; }},
         {"final",
-         [](game::GameRoot& a) {
-             a.gotoAndStop("f5");
-             a.child("nMc")->gotoAndStop("a2");
+         [](game::Game& a) {
+             a.screen.root().gotoAndStop("f5");
+             a.screen.child("nMc")->gotoAndStop("a2");
              a.fields.FinalAdShow = true;
          },
-         [](game::GameRoot& a) { return a.currentLabel() == "finalpages"; }},
+         [](game::Game& a) { return a.screen.root().currentLabel() == "finalpages"; }},
         {"exit",
-         [](game::GameRoot& a) {
-             a.gotoAndStop("playpage");
+         [](game::Game& a) {
+             a.screen.root().gotoAndStop("playpage");
              a.fields.ExitAdShow = true;
          },
-         [](game::GameRoot& a) { return a.child("ext_level")->visible && a.fields.isBackground; }},
+         [](game::Game& a) { return a.screen.child("ext_level")->visible && a.fields.isBackground; }},
     };
     return table;
 }
@@ -90,8 +90,8 @@ TEST(Interstitial, EachReasonContinuesAfter800MsWithOrWithoutAnAdvertClient) {
 
 TEST(Interstitial, WhileTheExitDialogIsUpNothingShowsAndNothingFollows) {
     Game game(true);
-    game::GameRoot& ads = game.ads();
-    ads.gotoAndStop("playpage");
+    game::Game& ads = game.ads();
+    ads.screen.root().gotoAndStop("playpage");
     ads.fields.isBackground = true;
     ads.fields.ExitAdShow = ads.fields.LoaderAdShow = true;
     game.clearAdLog();
@@ -100,8 +100,8 @@ TEST(Interstitial, WhileTheExitDialogIsUpNothingShowsAndNothingFollows) {
     EXPECT_FALSE(ads.fields.ExitAdShow) << "the dialog on screen answers the exit already";
     ads.fields.isBackground = false;
     game.stage().advanceBy(1000);
-    EXPECT_EQ(ads.currentLabel(), "playpage");
-    EXPECT_FALSE(ads.child("ext_level")->visible);
+    EXPECT_EQ(ads.screen.root().currentLabel(), "playpage");
+    EXPECT_FALSE(ads.screen.child("ext_level")->visible);
 }
 
 TEST(AdvertEvents, FailedAndClosedAdvertsAreAskedForAgain) {
@@ -146,9 +146,9 @@ TEST(AdvertStartUp, StartsTheClientPreparesTheBannerAndPreloads) {
 
 TEST(QuitButton, EndsTheProgramAtOnceWithoutSaving) {
     Game game(false);
-    game::GameRoot& ads = game.ads();
+    game::Game& ads = game.ads();
     ads.fields.once = true;
-    rt::Clip* quit = ads.addChild(game.stage().instantiate("Symbol1copy41_11", "quit"));
+    rt::Clip* quit = ads.screen.root().addChild(game.stage().instantiate("Symbol1copy41_11", "quit"));
     quit->x = 300, quit->y = 200;
     quit->enter();
     game.stage().pointerDown(375, 228);

@@ -10,7 +10,7 @@
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
         game().fields.gametimeStart = true;
-        game().gotoAndStop("main");
+        game().screen.root().gotoAndStop("main");
         arrival_ = headless_.sound().log();
         headless_.sound().clear();
     }
 
-    game::GameRoot& game() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
+    game::Game& game() { return headless_.stage().context<game::Game>(); }
     game::Audio& audio() { return game().audio; }
     const Log& sounds() { return headless_.sound().log(); }
     void clearSounds() { headless_.sound().clear(); }
@@ -47,13 +47,13 @@ TEST_F(AudioTest, TheFirstRoomStartsTheMusicLoop) { EXPECT_EQ(arrival_, Log{"loo
 TEST_F(AudioTest, MusicRestartsOnlyWhenNothingHoldsIt) {
     const struct {
         const char* why;
-        void (*hold)(game::GameRoot&);
+        void (*hold)(game::Game&);
     } holds[] = {
-        {"no game in progress", [](game::GameRoot& a) { a.fields.gametimeStart = false; }},
-        {"in the background", [](game::GameRoot& a) { a.fields.timedeactive = true; }},
-        {"offline notice up", [](game::GameRoot& a) { a.vars.monVal = true; }},
-        {"opening the walkthrough", [](game::GameRoot& a) { a.vars.Hint_clicked = true; }},
-        {"music switched off", [](game::GameRoot& a) { a.fields.bg_mut = true; }},
+        {"no game in progress", [](game::Game& a) { a.fields.gametimeStart = false; }},
+        {"in the background", [](game::Game& a) { a.fields.timedeactive = true; }},
+        {"offline notice up", [](game::Game& a) { a.vars.monVal = true; }},
+        {"opening the walkthrough", [](game::Game& a) { a.vars.Hint_clicked = true; }},
+        {"music switched off", [](game::Game& a) { a.fields.bg_mut = true; }},
     };
     for (const auto& h : holds) {
         game().fields.gametimeStart = true;
@@ -61,12 +61,12 @@ TEST_F(AudioTest, MusicRestartsOnlyWhenNothingHoldsIt) {
         game().vars.monVal = game().vars.Hint_clicked = false;
         h.hold(game());
         clearSounds();
-        audio().soundFun_new();
+        audio().resumeMusic();
         EXPECT_EQ(sounds(), Log{}) << h.why;
     }
     game().fields.bg_mut = false;
     clearSounds();
-    audio().soundFun_new();
+    audio().resumeMusic();
     EXPECT_EQ(sounds(), (Log{"stopall", "loop:bgSound"}));
 }
 
@@ -79,9 +79,9 @@ TEST_F(AudioTest, EffectsSwitchedOffAreSilentWhileTheMusicIsNotTouched) {
 }
 
 TEST_F(AudioTest, TheMusicToggleShowsOnWhenTheMusicStartsAgain) {
-    rt::Clip* toggle = game().child("mute_bg")->child("bg_snd");
+    rt::Clip* toggle = game().screen.child("mute_bg")->child("bg_snd");
     toggle->gotoAndStop(2);
-    audio().BgonFun();
+    audio().switchMusicOn();
     EXPECT_EQ(toggle->currentFrame(), 1);
     EXPECT_EQ(sounds(), Log{"loop:bgSound"});
 }

@@ -1,41 +1,41 @@
-// The play clock and the countdown, one tick at a time, on the real game root
-// standing on its first room.
+// The play clock and the countdown, second by second, on a root that holds
+// only the clock display `tmt` and the level-complete holder `nMc`.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "clock/clock_text.h"
-#include "driver/headless_game.h"
-#include "platform/common/temp_folder.h"
-#include "runtime/art_loader.h"
-#include "shell/game_root.h"
+#include "clock/play_clock.h"
+#include "small_screen.h"
 
 namespace {
 
-const rt::ArtLibrary& gameArt() {
-    static const rt::ArtLibrary art = rt::loadArtLibrary(std::filesystem::path(SIXROOMS_SOURCE_DIR) / "art");
-    return art;
-}
+using testing_rt::at;
 
-// A new game in the room "main": the first-room set-up has run, the clock shows 0:0.
 class ClockTest : public ::testing::Test {
-protected:
-    ClockTest() {
-        game().fields.gametimeStart = true;
-        game().gotoAndStop("main");
+public:
+    ClockTest() { fields().gametimeStart = true; }
+
+    static void build(rt::ArtLibrary& art, rt::Symbol& root) {
+        art.add(testing_small::withTexts("Display", {"timer_txt", "txt1"}));
+        rt::Symbol sequence;
+        sequence.name = "Sequence";
+        sequence.frameCount = 3;
+        sequence.labels = {{"a2", 2}, {"adv", 3}};
+        art.add(std::move(sequence));
+        root.placements.push_back(at("tmt", "Display", 0, 0, 1));
+        root.placements.push_back(at("nMc", "Sequence", 0, 0, 2));
     }
 
-    game::GameRoot& game() { return static_cast<game::GameRoot&>(headless_.stage().root()); }
-    game::PlayClock& clock() { return game().clock; }
-    std::string clockText() { return game().child("tmt")->child("timer_txt")->text; }
-    std::string countdownText() { return game().child("tmt")->child("txt1")->text; }
-    void wait(double ms) { headless_.stage().advanceBy(ms); }
+    game::GameFields& fields() { return small_.fields; }
+    std::string clockText() { return small_.child("tmt").child("timer_txt")->text; }
+    std::string countdownText() { return small_.child("tmt").child("txt1")->text; }
+    void wait(double ms) { small_.wait(ms); }
 
-private:
-    platform::TempFolder store_;
-    driver::HeadlessGame headless_{gameArt(), {store_.path(), false, 0}};
+    testing_small::SmallScreen small_{build};
+    bool held_ = false;
+    game::PlayClock clock_{small_.screen(), small_.fields, [this] { return fields().gametimeStart && !held_; }};
 };
 
 TEST(ClockText, EachPartHasAtLeastTwoDigits) {
@@ -46,9 +46,14 @@ TEST(ClockText, EachPartHasAtLeastTwoDigits) {
     for (const auto& c : cases) EXPECT_EQ(game::twoDigits(c.value), c.text) << c.value;
 }
 
-TEST_F(ClockTest, ShowsTheStartTextsBeforeTheFirstTick) { EXPECT_EQ(clockText(), "0:0"); }
+TEST_F(ClockTest, StartingShowsTheTimeBeforeTheFirstSecond) {
+    clock_.startPlayClock();
+    EXPECT_EQ(clockText(), "0:0");
+    wait(999);
+    EXPECT_EQ(fields().timerunss, 0);
+}
 
-TEST_F(ClockTest, ACountedTickAdvancesTheTextAndAddsSevenPoints) {
+TEST_F(ClockTest, ACountedSecondAdvancesTheTextAndAddsSevenPoints) {
     const struct {
         int before;
         const char* shown;
@@ -58,82 +63,95 @@ TEST_F(ClockTest, ACountedTickAdvancesTheTextAndAddsSevenPoints) {
         {0, "00:01", "00", "01"},     {9, "00:10", "00", "10"},       {59, "01:00", "01", "00"},
         {60, "01:01", "01", "01"},    {599, "10:00", "10", "00"},     {5999, "100:00", "100", "00"},
     };
+    clock_.startPlayClock();
     for (const auto& c : cases) {
-        game().fields.timerunss = c.before;
-        game().fields.score = 1000;
-        clock().gametimer();
+        fields().timerunss = c.before;
+        fields().score = 1000;
+        wait(1000);
         EXPECT_EQ(clockText(), c.shown) << c.before;
-        EXPECT_EQ(game().fields.min, c.min) << c.before;
-        EXPECT_EQ(game().fields.sec, c.sec) << c.before;
-        EXPECT_EQ(game().fields.timerunss, c.before + 1);
-        EXPECT_EQ(game().fields.score, 1007) << c.before;
+        EXPECT_EQ(fields().min, c.min) << c.before;
+        EXPECT_EQ(fields().sec, c.sec) << c.before;
+        EXPECT_EQ(fields().timerunss, c.before + 1);
+        EXPECT_EQ(fields().score, 1007) << c.before;
     }
 }
 
 TEST_F(ClockTest, SixtyOneSecondsOfPlayScore427) {
+    clock_.startPlayClock();
     wait(61000);
     EXPECT_EQ(clockText(), "01:01");
-    EXPECT_EQ(game().fields.score, 427);
+    EXPECT_EQ(fields().score, 427);
 }
 
-TEST_F(ClockTest, AHeldTickChangesNothing) {
+// Held play, the sound panel open, and for the play clock alone the final
+// advert frames of `nMc`: a second passes and nothing counts.
+TEST_F(ClockTest, AHeldSecondChangesNothing) {
     const struct {
         const char* why;
-        void (*hold)(game::GameRoot&);
+        bool countdownHeld;
+        std::function<void(ClockTest&)> hold;
     } holds[] = {
-        {"no game in progress", [](game::GameRoot& a) { a.fields.gametimeStart = false; }},
-        {"in the background", [](game::GameRoot& a) { a.fields.timedeactive = true; }},
-        {"sound panel open", [](game::GameRoot& a) { a.fields.gametimePause = true; }},
-        {"offline", [](game::GameRoot& a) { a.vars.monVal = true; }},
-        {"opening the walkthrough", [](game::GameRoot& a) { a.vars.Hint_clicked = true; }},
+        {"play held", true, [](ClockTest& t) { t.held_ = true; }},
+        {"sound panel open", true, [](ClockTest& t) { t.fields().gametimePause = true; }},
+        {"final advert showing", false, [](ClockTest& t) { t.small_.child("nMc").gotoAndStop("adv"); }},
     };
+    clock_.startPlayClock();
+    clock_.startCountdown();
     for (const auto& h : holds) {
-        game().fields.gametimeStart = true;
-        game().fields.timedeactive = game().fields.gametimePause = false;
-        game().vars.monVal = game().vars.Hint_clicked = false;
-        game().fields.timerunss = 5;
-        game().fields.score = 35;
-        game().fields.timeCnt = 100;
-        h.hold(game());
-        clock().gametimer();
-        clock().timerFun();
-        EXPECT_EQ(game().fields.timerunss, 5) << h.why;
-        EXPECT_EQ(game().fields.score, 35) << h.why;
-        EXPECT_EQ(game().fields.timeCnt, 100) << h.why;
-        EXPECT_EQ(clockText(), "0:0") << h.why;
+        held_ = false;
+        fields().gametimePause = false;
+        small_.child("nMc").gotoAndStop(1);
+        fields().timerunss = 5;
+        fields().score = 35;
+        fields().timeCnt = 100;
+        h.hold(*this);
+        wait(1000);
+        EXPECT_EQ(fields().timerunss, 5) << h.why;
+        EXPECT_EQ(fields().score, 35) << h.why;
+        EXPECT_EQ(fields().timeCnt, h.countdownHeld ? 100 : 99) << h.why;
     }
 }
 
 TEST_F(ClockTest, TheCountdownShowsZeroForOneSecondThenStartsAgain) {
-    game().fields.timeCnt = 2;
-    clock().timerFun();
+    fields().timeCnt = 2;
+    clock_.startCountdown();
+    wait(1000);
     EXPECT_EQ(countdownText(), "1");
-    clock().timerFun();
+    wait(1000);
     EXPECT_EQ(countdownText(), "0");
-    EXPECT_EQ(game().fields.timeCnt, 480);
-    EXPECT_TRUE(clock().countdownRunning());
-    clock().timerFun();
+    EXPECT_EQ(fields().timeCnt, 480);
+    EXPECT_TRUE(clock_.countdownRunning());
+    wait(1000);
     EXPECT_EQ(countdownText(), "479");
 }
 
 TEST_F(ClockTest, StartingTwiceStillCountsOneSecondPerSecond) {
-    clock().startPlayClock();
-    clock().startPlayClock();
-    clock().initAds();
-    clock().startCountdown();
+    clock_.startPlayClock();
+    clock_.startPlayClock();
+    clock_.startCountdownAfresh();
+    clock_.startCountdown();
     wait(3000);
-    EXPECT_EQ(game().fields.timerunss, 3);
-    EXPECT_EQ(game().fields.timeCnt, 477);
+    EXPECT_EQ(fields().timerunss, 3);
+    EXPECT_EQ(fields().timeCnt, 477);
 }
 
 TEST_F(ClockTest, StoppedClocksNoLongerTick) {
-    clock().initAds();
-    clock().stopClocks();
+    clock_.startPlayClock();
+    clock_.startCountdownAfresh();
+    clock_.stopClocks();
     wait(3000);
-    EXPECT_EQ(game().fields.timerunss, 0);
-    EXPECT_EQ(game().fields.timeCnt, 480);
-    EXPECT_FALSE(clock().playClockRunning());
-    EXPECT_FALSE(clock().countdownRunning());
+    EXPECT_EQ(fields().timerunss, 0);
+    EXPECT_EQ(fields().timeCnt, 480);
+    EXPECT_FALSE(clock_.playClockRunning());
+    EXPECT_FALSE(clock_.countdownRunning());
+}
+
+// The clock is all a still room runs: the stage sleeps until its next second.
+TEST_F(ClockTest, AStillScreenWithTheClockIsDueOnlyAtTheNextSecond) {
+    clock_.startPlayClock();
+    wait(400);
+    ASSERT_TRUE(small_.stage().nextEventDue());
+    EXPECT_DOUBLE_EQ(*small_.stage().nextEventDue(), 1000);
 }
 
 }  // namespace

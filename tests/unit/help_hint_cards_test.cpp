@@ -42,10 +42,10 @@ TEST(HintCards, EachButtonOpensOnlyItsOwnCardWhateverWasOpen) {
         rt::Clip& button = placeButton(world, entry.buttonClass);
         for (int before : {game::HintClip::kClosedFrame, 2, 50, entry.card}) {
             hint.gotoAndStop(before);
-            world.game.sound().clear();
+            world.headless.sound().clear();
             tapHintMc(world, button);
             EXPECT_EQ(hint.currentFrame(), entry.card) << entry.buttonClass << " over card " << before;
-            EXPECT_TRUE(world.game.sound().log().empty()) << entry.buttonClass;
+            EXPECT_TRUE(world.headless.sound().log().empty()) << entry.buttonClass;
         }
         world.ads().removeChild(&button);
     }
@@ -115,7 +115,7 @@ TEST(HintCards, AnOpenCardLeavesTheGameAroundItLive) {
     world.tap("Right_btn");
     world.stage().advanceBy(20);
     EXPECT_EQ(world.ads().currentLabel(), "f1");
-    EXPECT_FALSE(world.ads().vars.Hint_clicked);
+    EXPECT_FALSE(world.game().vars.Hint_clicked);
     EXPECT_EQ(world.clip("hint").currentFrame(), 20);
 }
 

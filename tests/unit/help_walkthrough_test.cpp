@@ -12,9 +12,9 @@ namespace {
 using testing_world::WorldGame;
 
 void expectPageOpenedInSilence(WorldGame& world) {
-    game::GameRoot& ads = world.ads();
-    EXPECT_EQ(world.game.sound().log(), std::vector<std::string>{"stopall"});
-    EXPECT_EQ(world.game.browser().log(), std::vector<std::string>{ads.services.settings.walkthroughUrl});
+    game::Game& ads = world.game();
+    EXPECT_EQ(world.headless.sound().log(), std::vector<std::string>{"stopall"});
+    EXPECT_EQ(world.headless.browser().log(), std::vector<std::string>{ads.services.settings.walkthroughUrl});
     EXPECT_FALSE(ads.vars.Hint_clicked);
     EXPECT_FALSE(ads.vars.yes_Clicked);
     EXPECT_FALSE(world.clip("watch_vid").visible);
@@ -22,7 +22,7 @@ void expectPageOpenedInSilence(WorldGame& world) {
 
 TEST(Walkthrough, AClickStopsAllSoundAndOpensThePage) {
     WorldGame world;
-    world.game.sound().clear();
+    world.headless.sound().clear();
     world.tap("walk_btn");
     expectPageOpenedInSilence(world);
 }
@@ -38,9 +38,9 @@ TEST(Walkthrough, TheButtonIsArmedByTheSetUpInAnyRoomAndByMain) {
         WorldGame world;
         world.enter(a.room == std::string("main") ? "f2" : "main");
         world.clip("walk_btn").disarm(rt::PointerEvent::Click, "walk_fun");
-        world.ads().fields.once = !a.setUpRuns;
+        world.game().fields.once = !a.setUpRuns;
         world.enter(a.room);
-        world.game.sound().clear();
+        world.headless.sound().clear();
         world.tap("walk_btn");
         expectPageOpenedInSilence(world);
     }
@@ -50,7 +50,7 @@ TEST(Walkthrough, EachClickOpensThePageAgain) {
     WorldGame world;
     world.tap("walk_btn");
     world.tap("walk_btn");
-    EXPECT_EQ(world.game.browser().log().size(), 2u);
+    EXPECT_EQ(world.headless.browser().log().size(), 2u);
 }
 
 // Hint_clicked is spent before the next tick, so it holds neither the clock
@@ -58,10 +58,10 @@ TEST(Walkthrough, EachClickOpensThePageAgain) {
 TEST(Walkthrough, TheClockCountsOnWhileTheGameStaysInFront) {
     WorldGame world;
     world.stage().advanceBy(2000);
-    const int before = world.ads().fields.timerunss;
+    const int before = world.game().fields.timerunss;
     world.tap("walk_btn");
     world.stage().advanceBy(3000);
-    EXPECT_EQ(world.ads().fields.timerunss, before + 3);
+    EXPECT_EQ(world.game().fields.timerunss, before + 3);
 }
 
 TEST(Walkthrough, ThePromptNeverShows) {
@@ -70,24 +70,24 @@ TEST(Walkthrough, ThePromptNeverShows) {
         world.enter(room);
         EXPECT_FALSE(world.clip("watch_vid").visible) << room;
     }
-    world.ads().help.walk_fun();
+    world.game().help.walk_fun();
     EXPECT_FALSE(world.clip("watch_vid").visible);
 }
 
 // The yes mark alone opens nothing: the page needs a walkthrough click.
 TEST(Walkthrough, PlayVideoActsOnlyOnTheYesMarkAndAPendingClick) {
     WorldGame world;
-    game::GameRoot& ads = world.ads();
+    game::Game& ads = world.game();
     ads.vars.yes_Clicked = true;
-    ads.help.playVideo();
+    ads.help.answerPrompt();
     EXPECT_FALSE(ads.vars.yes_Clicked);
-    EXPECT_TRUE(world.game.browser().log().empty());
+    EXPECT_TRUE(world.headless.browser().log().empty());
     ads.vars.Hint_clicked = true;
-    ads.help.playVideo();
-    EXPECT_TRUE(world.game.browser().log().empty());
+    ads.help.answerPrompt();
+    EXPECT_TRUE(world.headless.browser().log().empty());
     EXPECT_TRUE(ads.vars.Hint_clicked);
-    ads.help.HINT_CHECK_FUN();
-    EXPECT_EQ(world.game.browser().log().size(), 1u);
+    ads.help.openWalkthrough();
+    EXPECT_EQ(world.headless.browser().log().size(), 1u);
 }
 
 }  // namespace

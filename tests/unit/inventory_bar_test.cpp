@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "inventory/catalogue.h"
 #include "inventory/scrolling_bar.h"
 #include "platform/common/file_store.h"
 #include "platform/headless/headless_device.h"
@@ -15,7 +16,7 @@
 #include "platform/headless/logging_sound.h"
 #include "platform/headless/switchable_network.h"
 #include "runtime/art_loader.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 #include "shell/game_context.h"
 #include "shell/session.h"
 
@@ -40,27 +41,27 @@ protected:
         session_ = std::make_unique<game::Session>(gameArt(), services_);
         session_->start();
         game().fields.gametimeStart = true;
-        game().gotoAndStop("main");
+        game().screen.root().gotoAndStop("main");
     }
     ~InventoryTest() override {
         session_.reset();
         std::filesystem::remove_all(folder_);
     }
 
-    game::GameRoot& game() { return static_cast<game::GameRoot&>(session_->stage().root()); }
+    game::Game& game() { return session_->stage().context<game::Game>(); }
     game::Inventory& inventory() { return game().inventory; }
-    rt::Clip& bar() { return *game().child("pannals"); }
+    rt::Clip& bar() { return *game().screen.child("pannals"); }
     rt::Clip& content() { return *bar().child("content"); }
     rt::Clip& item(int id) { return *content().child("md", id); }
     rt::Clip& slot(int k) { return *content().child("nn", k); }
-    rt::Clip& panel() { return *game().child("panel"); }
-    rt::Clip& flight() { return *game().child("called"); }
-    bool locked() { return !game().mouseEnabled; }
+    rt::Clip& panel() { return *game().screen.child("panel"); }
+    rt::Clip& flight() { return *game().screen.child("called"); }
+    bool locked() { return !game().screen.root().mouseEnabled; }
     void wait(double ms) { session_->stage().advanceBy(ms); }
 
     void pick(std::initializer_list<int> ids) {
         for (int id : ids) {
-            inventory().subtakeInv(id);
+            inventory().pickUp(id);
             wait(kFlightMs);
         }
     }
@@ -111,7 +112,7 @@ TEST_F(InventoryTest, TheNewestPickUpTakesSlotZero) {
 
 TEST_F(InventoryTest, APickedItemWaitsOutsideWhileTheFlightClipCarriesIt) {
     pick({1});
-    inventory().subtakeInv(7);
+    inventory().pickUp(7);
     EXPECT_TRUE(locked());
     EXPECT_EQ(item(7).x, -100);
     EXPECT_EQ(flight().currentFrame(), 7);
@@ -123,15 +124,15 @@ TEST_F(InventoryTest, APickedItemWaitsOutsideWhileTheFlightClipCarriesIt) {
 
 TEST_F(InventoryTest, APickUpScrollsTheListBackToItsFirstSlots) {
     content().y = -780;
-    inventory().subtakeInv(1);
+    inventory().pickUp(1);
     wait(110);
     EXPECT_EQ(content().y, 0);
 }
 
 TEST_F(InventoryTest, AnOvertakenFlightStillEndsWithEveryItemInItsSlot) {
-    inventory().subtakeInv(1);
+    inventory().pickUp(1);
     wait(100);
-    inventory().subtakeInv(2);
+    inventory().pickUp(2);
     wait(kFlightMs);
     expectInSlot(2, 0);
     expectInSlot(1, 1);
@@ -152,7 +153,7 @@ TEST_F(InventoryTest, APressSelectsTheItemAndItsSlotWithoutToggling) {
     EXPECT_FALSE(inventory().isSelected(2));
     EXPECT_EQ(slot(1).currentFrame(), 1);
     EXPECT_TRUE(inventory().isSelected(3));
-    inventory().prev();
+    inventory().deselect();
     EXPECT_FALSE(inventory().isSelected(3));
     EXPECT_EQ(slot(0).currentFrame(), 1);
 }
@@ -160,8 +161,8 @@ TEST_F(InventoryTest, APressSelectsTheItemAndItsSlotWithoutToggling) {
 TEST_F(InventoryTest, UsingTheSelectedMiddleItemClosesTheGap) {
     pick({1, 2, 3});
     press(item(2));
-    game().DisabledFunc();
-    inventory().coomonremo();
+    game().screen.lockInput();
+    inventory().spendSelected();
     EXPECT_EQ(game().fields.array, (game::IntList{3, 1}));
     expectInSlot(3, 0);
     expectInSlot(1, 1);
@@ -210,9 +211,9 @@ TEST_F(InventoryTest, AnotherUnitOfAStackRaisesItsCountAndFliesNothing) {
     } stacks[] = {{4, &game::MyVar::IconCount}, {5, &game::MyVar::IconCount1}, {12, &game::MyVar::IconCount2}};
     for (const auto& s : stacks) {
         game().vars.*s.count = 1;
-        inventory().subtakeInv(s.id);
+        inventory().pickUp(s.id);
         wait(kFlightMs);
-        inventory().subtakeInv1(s.id);
+        inventory().pickUpAnother(s.id);
         EXPECT_EQ(game().vars.*s.count, 2) << "item " << s.id;
         EXPECT_EQ(item(s.id).child("gtxt")->text, "2") << "item " << s.id;
         EXPECT_EQ(flight().x, -500);
@@ -223,7 +224,7 @@ TEST_F(InventoryTest, AnotherUnitOfAStackRaisesItsCountAndFliesNothing) {
 }
 
 TEST_F(InventoryTest, AnotherUnitOfAPlainItemCountsNothing) {
-    inventory().subtakeInv1(7);
+    inventory().pickUpAnother(7);
     EXPECT_EQ(game().vars.IconCount + game().vars.IconCount1 + game().vars.IconCount2, 0);
     EXPECT_FALSE(locked());
 }
@@ -232,7 +233,7 @@ TEST_F(InventoryTest, CountTextsShowTheStackCounts) {
     game().vars.IconCount = 4;
     game().vars.IconCount1 = 3;
     game().vars.IconCount2 = 1;
-    inventory().same_obj_funs();
+    inventory().writeStackCounts();
     EXPECT_EQ(item(4).child("gtxt")->text, "4");
     EXPECT_EQ(item(5).child("gtxt")->text, "3");
     EXPECT_EQ(item(12).child("gtxt")->text, "1");
@@ -253,7 +254,7 @@ TEST_F(InventoryTest, TheExaminePanelOpensOnAClosedPanelOnly) {
     pick({1});
     for (const auto& s : steps) {
         if (s.pressed) press(item(s.pressed));
-        else inventory().btncloserfuns();
+        else inventory().closeExamine();
         EXPECT_EQ(panel().currentFrame(), s.frame) << "after " << s.pressed;
         EXPECT_EQ(panel().x, s.frame == 1 ? 1000 : 0) << "after " << s.pressed;
         if (s.pressed) {
@@ -306,18 +307,18 @@ TEST_F(InventoryTest, HeldItemsReturnToTheirSlotsAfterAResume) {
 
 TEST_F(InventoryTest, AtTheEndTheItemsStopAnswering) {
     pick({1});
-    inventory().allremovedfuns();
-    for (int id = 1; id <= 46; ++id) {
+    game().stopPlay();
+    for (int id = 1; id <= game::kItemCount; ++id) {
         EXPECT_FALSE(item(id).buttonMode) << id;
         EXPECT_FALSE(item(id).has(rt::PointerEvent::Press, "pannalscontentclicks")) << id;
     }
-    EXPECT_FALSE(game().child("Right_btn")->has(rt::PointerEvent::Press, "Right_btnFun"));
+    EXPECT_FALSE(game().screen.child("Right_btn")->has(rt::PointerEvent::Press, "Right_btnFun"));
     press(item(1));
     EXPECT_FALSE(inventory().isSelected(1));
 }
 
 TEST_F(InventoryTest, TheBarHoldsEveryItemClipAndSlotsForAPageAndMore) {
-    for (int id = 1; id <= 46; ++id) {
+    for (int id = 1; id <= game::kItemCount; ++id) {
         ASSERT_NE(content().child("md", id), nullptr) << id;
         EXPECT_EQ(item(id).totalFrames(), 2) << id;
         const bool stacks = id == 4 || id == 5 || id == 12;

@@ -65,14 +65,14 @@ protected:
         gCompletions = 0;
         game.relaunch();
     }
-    game::GameRoot& ads() { return game.ads(); }
-    Crank& crank() { return *ads().childAs<Crank>("host"); }
+    game::Game& ads() { return game.ads(); }
+    Crank& crank() { return *ads().screen.root().childAs<Crank>("host"); }
     void tap(float x, float y) {
         game.stage().pointerDown(x, y);
         game.stage().pointerUp(x, y);
     }
 
-    testing_state::GameRoot game;
+    testing_state::BareGame game;
 };
 
 TEST_F(GameClipTest, ActionsOfOneFrameRunInTheOrderTheyWereAdded) {
@@ -95,7 +95,7 @@ TEST_F(GameClipTest, InputIsHeldFromFrameThreeUpToFrameSixAndTheClipRestsOnEight
                                                         {6, false}, {7, false}, {8, false}};
     for (const auto& [frame, locked] : expected) {
         EXPECT_EQ(crank().currentFrame(), frame);
-        EXPECT_EQ(!ads().mouseEnabled, locked) << "frame " << frame;
+        EXPECT_EQ(!ads().screen.root().mouseEnabled, locked) << "frame " << frame;
         game.stage().runTicks(1);
     }
     game.stage().runTicks(3);
@@ -113,15 +113,15 @@ TEST_F(GameClipTest, TheRestFrameOffersItsItemOnce) {
 }
 
 TEST_F(GameClipTest, ATweenOfAnotherClipSkipsItsEndOnceThePuzzleIsGone) {
-    rt::Clip& other = *ads().child("other");
+    rt::Clip& other = *ads().screen.child("other");
     crank().tween(other, {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
-    ads().removeChild(&crank());
+    ads().screen.root().removeChild(&crank());
     game.stage().advanceBy(500);
     EXPECT_EQ(gCompletions, 0);
 }
 
 TEST_F(GameClipTest, ATweenEndsWhileThePuzzleLives) {
-    crank().tween(*ads().child("other"), {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
+    crank().tween(*ads().screen.child("other"), {.seconds = 0.1, .props = {{rt::Prop::X, 0}}, .onComplete = [] { ++gCompletions; }});
     game.stage().advanceBy(500);
     EXPECT_EQ(gCompletions, 1);
 }

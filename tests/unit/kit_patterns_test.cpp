@@ -13,7 +13,7 @@ namespace {
 
 using game::FrameRef;
 using game::MyVar;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
 rt::Shape square(float size) {
@@ -86,7 +86,7 @@ public:
 class PatternTest : public ::testing::Test {
 protected:
     void build(const std::string& host, bool overlay = false) {
-        game = std::make_unique<GameRoot>([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
+        game = std::make_unique<BareGame>([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
             art.add(symbol("Item", 2));
             rt::Symbol content = symbol("Content", 1);
             content.placements = {at("md1", "Item", 0, 0, 1), at("md43", "Item", 0, 60, 2)};
@@ -108,25 +108,25 @@ protected:
             root.placements = {at("pannals", "Bar", 840, 0, 1), at("host", host, 0, 0, 2)};
             if (overlay) root.placements.push_back(at("cover", "qwDS", 0, 0, 3));
         });
-        game->ads().inventory.inventrys();
+        game->ads().inventory.armItems();
     }
-    game::GameRoot& ads() { return game->ads(); }
-    rt::Clip& host() { return *ads().child("host"); }
+    game::Game& ads() { return game->ads(); }
+    rt::Clip& host() { return *ads().screen.child("host"); }
     void tap(float x, float y) {
         game->stage().pointerDown(x, y);
         game->stage().pointerUp(x, y);
     }
     // A fresh host clip, as when its room is entered again.
     void reenter() {
-        rt::Clip* old = ads().child("host");
+        rt::Clip* old = ads().screen.child("host");
         const std::string symbolName = old->linkageName();
-        ads().removeChild(old);
+        ads().screen.root().removeChild(old);
         rt::ClipPtr fresh = game->stage().instantiate(symbolName, "host");
-        ads().addChild(fresh)->enter();
+        ads().screen.root().addChild(fresh)->enter();
     }
-    void select(int id) { ads().inventory.pannalscontentclicks(*ads().child("pannals")->child("content")->child("md", id)); }
+    void select(int id) { ads().inventory.select(*ads().screen.child("pannals")->child("content")->child("md", id)); }
 
-    std::unique_ptr<GameRoot> game;
+    std::unique_ptr<BareGame> game;
 };
 
 struct RestoreCase {
@@ -201,13 +201,13 @@ TEST_F(PatternTest, UseSpotSpendsTheSelectedItemAndAnimatesLocked) {
     EXPECT_EQ(ads().fields.array, game::IntList{1});
     EXPECT_FALSE(ads().inventory.isSelected(43));
     EXPECT_EQ(host().currentFrame(), 2);
-    EXPECT_FALSE(ads().mouseEnabled) << "locked on the first moving frame";
+    EXPECT_FALSE(ads().screen.root().mouseEnabled) << "locked on the first moving frame";
 
     game->stage().runTicks(17);
     EXPECT_EQ(host().currentFrame(), 19);
-    EXPECT_FALSE(ads().mouseChildren);
+    EXPECT_FALSE(ads().screen.root().mouseChildren);
     game->stage().runTicks(1);
-    EXPECT_TRUE(ads().mouseEnabled && ads().mouseChildren) << "released on the last-but-one frame";
+    EXPECT_TRUE(ads().screen.root().mouseEnabled && ads().screen.root().mouseChildren) << "released on the last-but-one frame";
     game->stage().runTicks(5);
     EXPECT_EQ(host().currentFrame(), 21);
     EXPECT_FALSE(host().isPlaying());
@@ -227,12 +227,12 @@ TEST_F(PatternTest, TheInputLockIsOneSwitchNotACounter) {
     build("LensSpot");
     ads().fields.array = {43};
     select(43);
-    ads().DisabledFunc();
-    ads().DisabledFunc();
+    ads().screen.lockInput();
+    ads().screen.lockInput();
     tap(105, 105);
     EXPECT_FALSE(ads().vars.lens_hitted) << "a tap during the lock is dropped";
-    ads().EnabledFunc();
-    EXPECT_TRUE(ads().mouseEnabled && ads().mouseChildren);
+    ads().screen.unlockInput();
+    EXPECT_TRUE(ads().screen.root().mouseEnabled && ads().screen.root().mouseChildren);
     EXPECT_FALSE(ads().vars.lens_hitted) << "nothing was queued";
     tap(105, 105);
     EXPECT_TRUE(ads().vars.lens_hitted);
@@ -261,12 +261,12 @@ class ShellLockedAnimation : public ::testing::TestWithParam<LockedAnimationCase
 TEST_P(ShellLockedAnimation, LocksAndReleasesOnItsFrames) {
     const LockedAnimationCase& c = GetParam();
     constexpr int kDrawnFrames = 40;
-    GameRoot game([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry&) {
+    BareGame game([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry&) {
         art.add(symbol(c.linkage, kDrawnFrames));
         root.placements = {at("anim", c.linkage, 0, 0, 1)};
     });
-    rt::Clip& anim = *game.ads().child("anim");
-    game::GameRoot& ads = game.ads();
+    rt::Clip& anim = *game.ads().screen.child("anim");
+    game::Game& ads = game.ads();
     if (c.waitsOn == 1) {
         game.stage().runTicks(3);
         EXPECT_EQ(anim.currentFrame(), 1);
@@ -277,13 +277,13 @@ TEST_P(ShellLockedAnimation, LocksAndReleasesOnItsFrames) {
     for (int frame = anim.currentFrame(); frame < c.restsOn; ++frame) {
         ASSERT_EQ(anim.currentFrame(), frame);
         const bool locked = frame >= c.firstLocked && frame <= c.lastLocked && c.firstLocked > 0;
-        EXPECT_EQ(!ads.mouseEnabled, locked) << "frame " << frame;
+        EXPECT_EQ(!ads.screen.root().mouseEnabled, locked) << "frame " << frame;
         game.stage().runTicks(1);
     }
     game.stage().runTicks(5);
     EXPECT_EQ(anim.currentFrame(), c.restsOn);
     EXPECT_FALSE(anim.isPlaying());
-    EXPECT_TRUE(ads.mouseEnabled);
+    EXPECT_TRUE(ads.screen.root().mouseEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, ShellLockedAnimation, ::testing::ValuesIn(kLockedAnimationCases),

@@ -13,8 +13,8 @@ namespace {
 
 struct Board : testing_world::WorldGame {
     Board() {
-        ads().vars.all_wheels_hitted = true;
-        ads().vars.TopCount = 1;
+        game().vars.all_wheels_hitted = true;
+        game().vars.TopCount = 1;
         enter("f5");
         stage().advanceBy(100);
     }
@@ -53,7 +53,7 @@ TEST(ColourPathBoard, APathPaintedOutOfOrderSolvesNothingUntilDrawnAgain) {
     board.stroke({2, 3, 10, 11, 12, 13, 20});
     board.stroke({4, 5, 6, 7, 14, 21, 28, 27});
     board.stroke({15, 22, 23, 24, 25, 26});
-    EXPECT_FALSE(board.ads().vars.wheel_solved);
+    EXPECT_FALSE(board.game().vars.wheel_solved);
     EXPECT_EQ(board.clip("@Symbol175_1062").currentFrame(), 2);
 
     board.stroke({19, 18});  // a failed blue stroke clears the whole of blue
@@ -61,9 +61,9 @@ TEST(ColourPathBoard, APathPaintedOutOfOrderSolvesNothingUntilDrawnAgain) {
     const rt::Point start = board.centre(19);
     board.stage().pointerDown(start.x, start.y);
     for (int n : {18, 17, 16, 9}) board.jumpTo(n);
-    EXPECT_FALSE(board.ads().vars.wheel_solved);
+    EXPECT_FALSE(board.game().vars.wheel_solved);
     board.jumpTo(8);
-    EXPECT_TRUE(board.ads().vars.wheel_solved);
+    EXPECT_TRUE(board.game().vars.wheel_solved);
     board.release();
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 using game::MyVar;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 
 using testing_rt::at;
 using testing_rt::square;
@@ -30,7 +30,7 @@ class CommonMechanism : public ::testing::Test {
 protected:
     void build(std::function<void(rt::Clip&, int)> frames) {
         Host::onFrame = std::move(frames);
-        game = std::make_unique<GameRoot>([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
+        game = std::make_unique<BareGame>([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
             art.add(square("Item", 2));
             rt::Symbol content = square("Content", 1);
             content.placements = {at("md1", "Item", 0, 0, 1), at("md35", "Item", 0, 60, 2)};
@@ -54,25 +54,25 @@ protected:
             classes.bind<Host>("Host");
             root.placements = {at("pannals", "Bar", 840, 0, 1), at("holder", "Holder", 0, 0, 2)};
         });
-        game->ads().inventory.inventrys();
+        game->ads().inventory.armItems();
     }
     void TearDown() override {
         game.reset();
         Host::onFrame = nullptr;
     }
-    game::GameRoot& ads() { return game->ads(); }
-    rt::Clip& host() { return *ads().child("holder")->child("dor")->child("host"); }
+    game::Game& ads() { return game->ads(); }
+    rt::Clip& host() { return *ads().screen.child("holder")->child("dor")->child("host"); }
     rt::Clip& piece(int k) { return *host().child("d", k); }
-    rt::Clip& backButton() { return *ads().child("holder")->child("Down_btn"); }
-    rt::Clip& barItem(int id) { return *ads().child("pannals")->child("content")->child("md", id); }
+    rt::Clip& backButton() { return *ads().screen.child("holder")->child("Down_btn"); }
+    rt::Clip& barItem(int id) { return *ads().screen.child("pannals")->child("content")->child("md", id); }
     void tap(const rt::Clip& clip) {
         game->stage().pointerDown(clip.x + 5, clip.y + 5);
         game->stage().pointerUp(clip.x + 5, clip.y + 5);
     }
     void tapPiece(int k) { tap(piece(k)); }
-    void select(int id) { ads().inventory.pannalscontentclicks(barItem(id)); }
+    void select(int id) { ads().inventory.select(barItem(id)); }
 
-    std::unique_ptr<GameRoot> game;
+    std::unique_ptr<BareGame> game;
 };
 
 // ---- Wrapping stepper ----
@@ -154,7 +154,7 @@ TEST_P(ToolUses, TheToolStaysUntilItsLastUseInAnyOrder) {
         EXPECT_EQ(host().currentFrame(), 4);
         EXPECT_TRUE(barItem(35).visible);
         EXPECT_FALSE(ads().inventory.isSelected(35)) << "back and unselected";
-        EXPECT_TRUE(ads().mouseEnabled);
+        EXPECT_TRUE(ads().screen.root().mouseEnabled);
         host().gotoAndStop(1);
         host().gotoAndStop(1);
     }

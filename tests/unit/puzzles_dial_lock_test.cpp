@@ -14,7 +14,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime_fixture.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace {
 
@@ -86,13 +86,13 @@ public:
         game_ = std::make_unique<driver::HeadlessGame>(art_, driver::HeadlessSetup{store_.path(), false, 0});
     }
 
-    game::GameRoot& ads() { return static_cast<game::GameRoot&>(game_->stage().root()); }
+    game::Game& ads() { return game_->stage().context<game::Game>(); }
     rt::Stage& stage() { return game_->stage(); }
-    rt::Clip& lock() { return *ads().child("lock"); }
-    bool locked() { return !ads().mouseEnabled; }
+    rt::Clip& lock() { return *ads().screen.child("lock"); }
+    bool locked() { return !ads().screen.root().mouseEnabled; }
     void show() {
         if (lock_.reach) ads().vars.*lock_.reach = true;
-        ads().gotoAndStop(kShowFrame);
+        ads().screen.root().gotoAndStop(kShowFrame);
     }
     void click(rt::Clip& c) { c.dispatch(rt::PointerEvent::Click, rt::PointerInfo{}); }
     // From the closed frame to the dials, by the cover or as the room view does.
@@ -172,7 +172,7 @@ TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
 TEST_P(DialLockTable, ShowingTheDialsReleasesTheInputLockOnlyWhereTheLockSaysSo) {
     const LockCase& lock = GetParam();
     LockStage stage(lock);
-    stage.ads().DisabledFunc();
+    stage.ads().screen.lockInput();
     stage.show();
     stage.openCover();
     ASSERT_EQ(stage.lock().currentFrame(), lock.dials);

@@ -14,7 +14,7 @@
 namespace {
 
 using game::MyVar;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 
 using testing_rt::at;
 using testing_rt::square;
@@ -45,7 +45,7 @@ public:
 class ItemSocketTest : public ::testing::Test {
 protected:
     ItemSocketTest() {
-        game = std::make_unique<GameRoot>([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
+        game = std::make_unique<BareGame>([](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
             art.add(square("Item", 2, 10));
             rt::Symbol content = square("Content", 1, 10);
             content.placements = {at("md25", "Item", 0, 0, 1), at("md32", "Item", 0, 20, 2),
@@ -62,23 +62,23 @@ protected:
             classes.bind<Sockets>("Sockets");
             root.placements = {at("pannals", "Bar", 840, 0, 1), at("host", "Sockets", 0, 0, 2)};
         });
-        ads().inventory.inventrys();
+        ads().inventory.armItems();
         ads().fields.array = {1, 44, 32, 25};
     }
-    game::GameRoot& ads() { return game->ads(); }
-    Sockets& host() { return *ads().childAs<Sockets>("host"); }
+    game::Game& ads() { return game->ads(); }
+    Sockets& host() { return *ads().screen.root().childAs<Sockets>("host"); }
     int piece(const char* name) { return host().child(name)->currentFrame(); }
     void useOnSpot(int item) {
-        ads().inventory.pannalscontentclicks(*ads().child("pannals")->child("content")->child("md", item));
+        ads().inventory.select(*ads().screen.child("pannals")->child("content")->child("md", item));
         game->stage().pointerDown(105, 105);
         game->stage().pointerUp(105, 105);
     }
     void reenter() {
-        ads().removeChild(&host());
-        ads().addChild(game->stage().instantiate("Sockets", "host"))->enter();
+        ads().screen.root().removeChild(&host());
+        ads().screen.root().addChild(game->stage().instantiate("Sockets", "host"))->enter();
     }
 
-    std::unique_ptr<GameRoot> game;
+    std::unique_ptr<BareGame> game;
 };
 
 TEST_F(ItemSocketTest, EachItemShowsItsOwnPieceAtOnceAndAfterReentering) {

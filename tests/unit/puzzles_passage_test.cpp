@@ -14,7 +14,7 @@ namespace {
 
 using testing_rt::box;
 using testing_rt::place;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 
 constexpr int kHallFrame = 5;  // "f1"
 
@@ -40,33 +40,33 @@ protected:
               classes.bind<DoorwayClip>("Doorway");
               root.placements.push_back(place("door", "Doorway", kHallFrame, kHallFrame, 1));
           }) {
-        game.ads().gotoAndStop("f1");
+        game.ads().screen.root().gotoAndStop("f1");
     }
     void tapDoorway() {
         game.stage().pointerDown(120, 120);
         game.stage().pointerUp(120, 120);
     }
 
-    GameRoot game;
+    BareGame game;
 };
 
 TEST_F(PassageTest, LeadsToTheRoomWithNoCloseUpOpen) {
     game.ads().vars.TopCount = 1;
-    rt::Clip* way = game.ads().child("door")->child("way");
+    rt::Clip* way = game.ads().screen.child("door")->child("way");
     EXPECT_TRUE(way->buttonMode);
 
     tapDoorway();
-    EXPECT_EQ(game.ads().currentLabel(), "f4");
+    EXPECT_EQ(game.ads().screen.root().currentLabel(), "f4");
     EXPECT_EQ(game.ads().vars.TopCount, 0);
-    EXPECT_EQ(game.ads().child("door"), nullptr);
+    EXPECT_EQ(game.ads().screen.child("door"), nullptr);
 }
 
 TEST_F(PassageTest, ASecondTapAfterComingBackGoesThroughAgain) {
     tapDoorway();
-    game.ads().gotoAndStop("f1");
+    game.ads().screen.root().gotoAndStop("f1");
     game.ads().vars.TopCount = 1;
     tapDoorway();
-    EXPECT_EQ(game.ads().currentLabel(), "f4");
+    EXPECT_EQ(game.ads().screen.root().currentLabel(), "f4");
     EXPECT_EQ(game.ads().vars.TopCount, 0);
 }
 

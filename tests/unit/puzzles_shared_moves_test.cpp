@@ -22,7 +22,7 @@
 namespace {
 
 using game::MyVar;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 
 using testing_rt::at;
 using testing_rt::square;
@@ -54,7 +54,7 @@ protected:
     void build(std::function<void(rt::Clip&, int)> frames, const std::string& hostSymbol = "Host") {
         Host::onFrame = std::move(frames);
         Host::playsOn = {2, 3, 6, 7};
-        game = std::make_unique<GameRoot>([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
+        game = std::make_unique<BareGame>([&](rt::ArtLibrary& art, rt::Symbol& root, rt::ClassRegistry& classes) {
             art.add(square("Item", 2));
             rt::Symbol content = square("Content", 1);
             content.placements = {at("md4", "Item", 0, 0, 1), at("md6", "Item", 0, 60, 2), at("md7", "Item", 0, 120, 3)};
@@ -83,35 +83,35 @@ protected:
             classes.bind<Staged>("Staged");
             root.placements = {at("pannals", "Bar", 840, 0, 1), at("holder", "Holder", 0, 0, 2)};
         });
-        game->ads().inventory.inventrys();
+        game->ads().inventory.armItems();
     }
     void TearDown() override {
         game.reset();
         Host::onFrame = nullptr;
         Host::playsOn = {2, 3};
     }
-    game::GameRoot& ads() { return game->ads(); }
+    game::Game& ads() { return game->ads(); }
     MyVar& flags() { return ads().vars; }
-    rt::Clip& host() { return *ads().child("holder")->child("dor")->child("host"); }
+    rt::Clip& host() { return *ads().screen.child("holder")->child("dor")->child("host"); }
     rt::Clip& part(const std::string& name) { return *host().child(name); }
-    rt::Clip& viewPart(const std::string& name) { return *ads().child("holder")->child("dor")->child(name); }
-    rt::Clip& barItem(int id) { return *ads().child("pannals")->child("content")->child("md", id); }
-    bool locked() { return !ads().mouseEnabled; }
+    rt::Clip& viewPart(const std::string& name) { return *ads().screen.child("holder")->child("dor")->child(name); }
+    rt::Clip& barItem(int id) { return *ads().screen.child("pannals")->child("content")->child("md", id); }
+    bool locked() { return !ads().screen.root().mouseEnabled; }
     void tap(const rt::Clip& clip) {
         game->stage().pointerDown(clip.x + 5, clip.y + 5);
         game->stage().pointerUp(clip.x + 5, clip.y + 5);
     }
-    void select(int id) { ads().inventory.pannalscontentclicks(barItem(id)); }
+    void select(int id) { ads().inventory.select(barItem(id)); }
     void wait(double ms) { game->stage().advanceBy(ms); }
     // A fresh close-up, as when it opens again.
     void reopen() {
-        rt::Clip* view = ads().child("holder")->child("dor");
+        rt::Clip* view = ads().screen.child("holder")->child("dor");
         const std::string symbolName = view->child("host")->linkageName();
         view->removeChild(view->child("host"));
         view->addChild(game->stage().instantiate(symbolName, "host"))->enter();
     }
 
-    std::unique_ptr<GameRoot> game;
+    std::unique_ptr<BareGame> game;
 };
 
 // ---- Demonstration ----
@@ -375,7 +375,7 @@ TEST_F(SharedMoves, AZoomedViewHidesTheNearestHoldersBackButton) {
         if (frame == 5) game::showInnerScreen(clip, "dd", 1);
         if (frame == 1) game::showMainView(clip);
     });
-    rt::Clip& back = *ads().child("holder")->child("Down_btn");
+    rt::Clip& back = *ads().screen.child("holder")->child("Down_btn");
     host().gotoAndStop(5);
     EXPECT_FALSE(back.visible);
     tap(part("dd"));

@@ -15,7 +15,7 @@ namespace {
 
 using testing_rt::box;
 using testing_rt::place;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 
 constexpr double kDelayMs = 700;
 constexpr int kTurnedFrame = 9;
@@ -51,16 +51,16 @@ protected:
               classes.bind<Segmented>("Segmented");
               root.placements.push_back(place("statue", "Segmented", 1, 1, 1));
           }) {}
-    Segmented& statue() { return *game.ads().childAs<Segmented>("statue"); }
+    Segmented& statue() { return *game.ads().screen.root().childAs<Segmented>("statue"); }
     void tapSegment(int k) {
         const float x = 100.0f * k + 20;
         game.stage().pointerDown(x, 120);
         game.stage().pointerUp(x, 120);
     }
     int frameOf(int k) { return statue().child("d", k)->currentFrame(); }
-    bool locked() { return !game.ads().mouseEnabled; }
+    bool locked() { return !game.ads().screen.root().mouseEnabled; }
 
-    GameRoot game;
+    BareGame game;
 };
 
 TEST_F(TurningSegmentsTest, ATapTurnsOneSegmentAndIsJudgedAfterTheDelay) {
@@ -98,7 +98,7 @@ TEST_F(TurningSegmentsTest, DisarmedSegmentsNoLongerTurn) {
 
 TEST_F(TurningSegmentsTest, AClipDiscardedDuringTheDelayLeavesInputUnlocked) {
     tapSegment(1);
-    game.ads().gotoAndStop(2);  // the statue's frame is left
+    game.ads().screen.root().gotoAndStop(2);  // the statue's frame is left
     game.stage().advanceBy(kDelayMs + 10);
     EXPECT_FALSE(locked());
 }

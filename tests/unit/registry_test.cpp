@@ -13,6 +13,7 @@
 
 #include "platform/services.h"
 #include "runtime/class_registry.h"
+#include "game/make_game.h"
 #include "shell/class_binding.h"
 #include "world_fixture.h"
 

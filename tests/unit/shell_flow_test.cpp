@@ -7,12 +7,12 @@
 
 namespace {
 
-using testing_state::GameRoot;
+using testing_state::BareGame;
 using testing_state::playSomeGame;
 
 TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
-    GameRoot game;
-    game::GameRoot& ads = game.ads();
+    BareGame game;
+    game::Game& ads = game.ads();
     playSomeGame(ads);
 #define SIXROOMS_RAISE_FLAG(n) ads.vars.n = true;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_RAISE_FLAG)
@@ -20,9 +20,9 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
     ads.vars.monVal = ads.vars.yes_Clicked = ads.vars.no_Clicked = ads.vars.screenDismiss = true;
     ads.fields.bg_mut = ads.fields.ef_mut = ads.fields.mutStart = true;
     ads.fields.total = 3;
-    ads.save.saveFun();
-    ads.gotoAndStop("finalpages");
-    ads.playNow();
+    ads.save.save();
+    ads.screen.root().gotoAndStop("finalpages");
+    ads.playAgain();
 
     const game::MyVar start;
 #define SIXROOMS_START_FLAG(n) EXPECT_FALSE(ads.vars.n) << #n;
@@ -52,30 +52,30 @@ TEST(PlayAgain, ResetsEveryFlagAndFieldAndErasesTheSavedGame) {
     EXPECT_FALSE(f.gametimeStart);
 
     EXPECT_EQ(game.storedSize(), 0u);
-    EXPECT_EQ(ads.currentLabel(), "playpage");
+    EXPECT_EQ(ads.screen.root().currentLabel(), "playpage");
     EXPECT_FALSE(ads.clock.countdownRunning());
 }
 
 TEST(LevelComplete, StopsBothClocksAndUnlocksInput) {
-    GameRoot game;
-    game::GameRoot& ads = game.ads();
+    BareGame game;
+    game::Game& ads = game.ads();
     ads.fields.gametimeStart = true;
-    ads.clock.initAds();
+    ads.clock.startCountdownAfresh();
     ads.clock.startPlayClock();
-    ads.DisabledFunc();
+    ads.screen.lockInput();
     ads.fields.FinalAdShow = true;
-    ads.AdEndFun();
-    EXPECT_EQ(ads.currentLabel(), "finalpages");
+    ads.finishLevelComplete();
+    EXPECT_EQ(ads.screen.root().currentLabel(), "finalpages");
     EXPECT_FALSE(ads.fields.FinalAdShow);
     EXPECT_FALSE(ads.clock.playClockRunning());
     EXPECT_FALSE(ads.clock.countdownRunning());
-    EXPECT_TRUE(ads.mouseEnabled && ads.mouseChildren);
+    EXPECT_TRUE(ads.screen.root().mouseEnabled && ads.screen.root().mouseChildren);
     EXPECT_TRUE(ads.fields.LevelCompletbg);
 
     // The second route to the end of the sequence changes nothing.
-    ads.gotoAndStop("main");
-    ads.AdEndFun();
-    EXPECT_EQ(ads.currentLabel(), "main");
+    ads.screen.root().gotoAndStop("main");
+    ads.finishLevelComplete();
+    EXPECT_EQ(ads.screen.root().currentLabel(), "main");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A game root on a bare stage (the root's ten frames and whatever a test
-// adds), backed by a file store in a fresh folder and a sound log.
+// A game on a bare stage (the root's ten frames and whatever a test adds),
+// backed by a file store in a fresh folder and a sound log.
 // `relaunch` starts the program again on the same folder, as after closing it.
 
 #include <cstdlib>
@@ -13,18 +13,20 @@
 #include "platform/headless/logging_sound.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
+#include "game/root_view.h"
+#include "shell/game_context.h"
 #include "shell/class_binding.h"
 
 namespace testing_state {
 
-class GameRoot {
+class BareGame {
 public:
     // `extend` adds art and clip classes; the root symbol is passed in
     // so that it may place children on its frames.
     using Extension = std::function<void(rt::ArtLibrary&, rt::Symbol& root, rt::ClassRegistry&)>;
 
-    explicit GameRoot(const Extension& extend = {}) {
+    explicit BareGame(const Extension& extend = {}) {
         std::string pattern = (std::filesystem::temp_directory_path() / "sixrooms_state_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         folder_ = pattern;
@@ -33,26 +35,31 @@ public:
         root.frameCount = 10;
         root.labels = {{"playpage", 2}, {"instrcutionpage", 3}, {"main", 4}, {"f1", 5}, {"f2", 6},
                        {"f3", 7},       {"f4", 8},              {"f5", 9},   {"finalpages", 10}};
+        game::registerRootView(classes_);
         game::registerShellClasses(classes_, services_);
         if (extend) extend(art_, root, classes_);
         art_.add(std::move(root));
         services_.sound = &sound_;
         relaunch();
     }
-    ~GameRoot() {
+    ~BareGame() {
         stage_.reset();
+        game_.reset();
         std::filesystem::remove_all(folder_);
     }
 
     void relaunch() {
         stage_.reset();
+        game_.reset();
         store_ = std::make_unique<platform::FileStore>(folder_);
         services_.store = store_.get();
         stage_ = std::make_unique<rt::Stage>(art_, classes_);
+        game_ = std::make_unique<game::Game>(*stage_, services_);
         stage_->start("Ads");
     }
 
-    game::GameRoot& ads() { return static_cast<game::GameRoot&>(stage_->root()); }
+    game::Game& ads() { return *game_; }
+    rt::Clip& root() { return stage_->root(); }
     rt::Stage& stage() { return *stage_; }
     platform::LoggingSound& sound() { return sound_; }
     // What a fresh look at the folder finds in storage.
@@ -67,12 +74,13 @@ private:
     platform::Services services_;
     platform::LoggingSound sound_;
     std::unique_ptr<platform::FileStore> store_;
+    std::unique_ptr<game::Game> game_;
     std::unique_ptr<rt::Stage> stage_;
 };
 
 // A game in progress in which no two fields of a kind hold the same value
 // and none holds its start value where that can be avoided.
-inline void playSomeGame(game::GameRoot& ads) {
+inline void playSomeGame(game::Game& ads) {
     int i = 0;
 #define SIXROOMS_SET_FLAG(n) ads.vars.n = (i++ % 3) != 1;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_SET_FLAG)

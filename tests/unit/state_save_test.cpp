@@ -14,7 +14,7 @@
 namespace {
 
 using platform::Value;
-using testing_state::GameRoot;
+using testing_state::BareGame;
 using testing_state::playSomeGame;
 
 // Keys of the root's game fields, as the saved game names them.
@@ -45,9 +45,9 @@ std::vector<std::string> savedStoreFieldNames() {
 }
 
 TEST(SaveRecord, EveryKeyIsStoredWithItsTypeAndNothingElse) {
-    GameRoot game;
+    BareGame game;
     playSomeGame(game.ads());
-    game.ads().save.saveFun();
+    game.ads().save.save();
 
     const Value stored = game.stored();
     std::set<std::string> expected(kRootKeys.begin(), kRootKeys.end());
@@ -71,19 +71,19 @@ TEST(SaveRecord, EveryKeyIsStoredWithItsTypeAndNothingElse) {
 }
 
 TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
-    GameRoot game;
+    BareGame game;
     playSomeGame(game.ads());
     const game::MyVar before = game.ads().vars;
     const game::GameFields fieldsBefore = game.ads().fields;
-    game.ads().save.saveFun();
+    game.ads().save.save();
 
     game.relaunch();
-    game::GameRoot& ads = game.ads();
+    game::Game& ads = game.ads();
     // Every flag the opposite of the saved value, so that each one is read back.
 #define SIXROOMS_FLIP_FLAG(n) ads.vars.n = !before.n;
     SIXROOMS_PROGRESS_FLAGS(SIXROOMS_FLIP_FLAG)
 #undef SIXROOMS_FLIP_FLAG
-    ads.save.loadFun();
+    ads.save.load();
 
 #define SIXROOMS_SAME_FLAG(n) EXPECT_EQ(ads.vars.n, before.n) << #n;
 #define SIXROOMS_SAME_FIELD(type, n, start) EXPECT_EQ(ads.vars.n, before.n) << #n;
@@ -113,34 +113,34 @@ TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
 }
 
 TEST(SaveRecord, NothingIsWrittenBeforeAGameReachesARoom) {
-    GameRoot game;
+    BareGame game;
     playSomeGame(game.ads());
     game.ads().fields.once = false;
-    game.ads().save.saveFun();
+    game.ads().save.save();
     EXPECT_EQ(game.storedSize(), 0u);
 }
 
 TEST(SaveRecord, EraseEmptiesStorageAndTheHandleStaysUsable) {
-    GameRoot game;
+    BareGame game;
     playSomeGame(game.ads());
-    game.ads().save.saveFun();
+    game.ads().save.save();
     ASSERT_GT(game.storedSize(), 0u);
     game.ads().save.erase();
     EXPECT_EQ(game.storedSize(), 0u);
     EXPECT_TRUE(game.stored().empty());
     game.ads().vars.reset_fun();
     game.ads().fields.once = true;
-    game.ads().save.saveFun();
+    game.ads().save.save();
     EXPECT_EQ(game.stored()["stone_taken"], false);
 }
 
 TEST(SaveRecord, LastFrameReachesStorageOnlyWithTheNextSave) {
-    GameRoot game;
+    BareGame game;
     game.ads().save.writeLastFrame(8);
     EXPECT_EQ(game.ads().vars.lastFrame, 8);
     EXPECT_EQ(game.storedSize(), 0u);
     game.ads().fields.once = true;
-    game.ads().save.saveFun();
+    game.ads().save.save();
     EXPECT_EQ(game.stored()["lastFrame"], 8);
 }
 
@@ -167,19 +167,19 @@ class DamagedRecord : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedRecord, LoadsWhatItCanAndLeavesTheRest) {
     const DamagedCase& c = GetParam();
-    GameRoot game;
+    BareGame game;
     platform::StoreRecord& record = game.ads().save.so();
     for (const auto& [key, value] : c.record.items()) record.set(key, value);
     record.flush();
 
     game.relaunch();
-    game::GameRoot& ads = game.ads();
+    game::Game& ads = game.ads();
     ads.vars.IconCount1 = kIcon;
     ads.vars.lastFrame = kFrame;
     ads.fields.min = kMin;
     ads.fields.array = kArray;
     ads.fields.once = true;
-    ads.save.loadFun();
+    ads.save.load();
 
     EXPECT_EQ(ads.vars.stone_taken, c.stone);
     EXPECT_EQ(ads.vars.IconCount1, c.iconCount1);
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A record holding keys that name fields outside the saved game (written by
 // hand, or by some other program) changes none of them.
 TEST(DamagedRecordFile, KeysOfUnsavedFieldsAreIgnored) {
-    GameRoot game;
+    BareGame game;
     platform::StoreRecord& record = game.ads().save.so();
     for (const char* key : {"once", "monopen", "monVal", "Hint_clicked", "onLoaderStart", "yes_Clicked",
                             "gametimeStart", "gametimePause", "bg_mut", "ef_mut", "mutStart", "LevelCompletbg"})
@@ -233,8 +233,8 @@ TEST(DamagedRecordFile, KeysOfUnsavedFieldsAreIgnored) {
     record.flush();
 
     game.relaunch();
-    game::GameRoot& ads = game.ads();
-    ads.save.loadFun();
+    game::Game& ads = game.ads();
+    ads.save.load();
     EXPECT_EQ(ads.vars.lastFrame, 5);
     const game::MyVar startVars;
     const game::GameFields startFields;
@@ -253,13 +253,13 @@ TEST(DamagedRecordFile, KeysOfUnsavedFieldsAreIgnored) {
 }
 
 TEST(DamagedRecordFile, ABrokenFileLoadsNothingAndOffersNoContinue) {
-    GameRoot game;
+    BareGame game;
     game.ads().vars.lastFrame = 6;
     std::ofstream(game.folder() / "tarnix.json") << "{\"lastFrame\": 7, \"stone_ta";
     game.relaunch();
-    game::GameRoot& ads = game.ads();
+    game::Game& ads = game.ads();
     ads.vars.lastFrame = kFrame;
-    ads.save.loadFun();
+    ads.save.load();
     EXPECT_EQ(ads.vars.lastFrame, kFrame);
     EXPECT_FALSE(ads.save.offersContinue());
 }
@@ -279,8 +279,8 @@ class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
 // value of the wrong kind is refused and the field keeps what it held.
 TEST_P(RefusedValue, LeavesTheFieldAsItWas) {
     const RefusedCase& c = GetParam();
-    GameRoot game;
-    game::GameRoot& ads = game.ads();
+    BareGame game;
+    game::Game& ads = game.ads();
     playSomeGame(ads);
     const auto read = [&] { return c.rootField ? ads.field(c.field) : ads.flag(c.field); };
     const auto before = read();
@@ -315,7 +315,7 @@ struct OfferCase {
 class ContinueOffer : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(ContinueOffer, NeedsAStoredRoomFrame) {
-    GameRoot game;
+    BareGame game;
     platform::StoreRecord& record = game.ads().save.so();
     record.set("stone_taken", true);
     if (!GetParam().lastFrame.is_null()) record.set("lastFrame", GetParam().lastFrame);
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueOffer,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContinueOffer, NotOfferedForARecordNeverWritten) {
-    GameRoot game;
+    BareGame game;
     game.ads().save.writeLastFrame(7);
     EXPECT_FALSE(game.ads().save.offersContinue()) << "the in-memory lastFrame is not a stored game";
 }

@@ -10,7 +10,7 @@
 #include "platform/common/temp_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/stage.h"
-#include "shell/game_root.h"
+#include "game/game.h"
 
 namespace testing_world {
 
@@ -21,15 +21,16 @@ inline const rt::ArtLibrary& gameArt() {
 
 struct WorldGame {
     platform::TempFolder store;
-    driver::HeadlessGame game{gameArt(), {store.path(), false, 0}};
+    driver::HeadlessGame headless{gameArt(), {store.path(), false, 0}};
 
     WorldGame() {
         stage().advanceBy(8000);  // the loader hands over to the menu
-        ads().nxtpage();          // a new game, as the instructions' next button starts it
+        game().beginPlay();       // a new game, as the instructions' next button starts it
     }
 
-    rt::Stage& stage() { return game.stage(); }
-    game::GameRoot& ads() { return static_cast<game::GameRoot&>(stage().root()); }
+    rt::Stage& stage() { return headless.stage(); }
+    game::Game& game() { return stage().context<game::Game>(); }
+    rt::Clip& ads() { return stage().root(); }
     rt::Clip& clip(const std::string& path) { return driver::requireClip(ads(), path); }
     // Arrives in the room afresh, as a walk into it would.
     void enter(const std::string& room) {

@@ -27,11 +27,11 @@ TEST_P(ArrowMove, OneTapMakesOneMove) {
     world.tap(move.arrow);
     world.stage().advanceBy(20);
 
-    game::GameRoot& ads = world.ads();
-    EXPECT_EQ(ads.currentLabel(), move.to);
+    game::Game& ads = world.game();
+    EXPECT_EQ(world.ads().currentLabel(), move.to);
     EXPECT_EQ(ads.vars.TopCount, move.topCount);
     EXPECT_EQ(ads.vars.pframe, move.to);
-    EXPECT_EQ(ads.vars.lastFrame, ads.frameOf(move.to));
+    EXPECT_EQ(ads.vars.lastFrame, world.ads().frameOf(move.to));
     EXPECT_EQ(world.clip("holder/dor/m1").currentFrame(), move.topCount == 1 ? 2 : 1);
 }
 
@@ -74,14 +74,14 @@ TEST(Arrows, TheReleaseOfAMovingPressIsSpent) {
 TEST(Arrows, ATapClearsTheSelectionAndSounds) {
     WorldGame world;
     world.enter("f2");
-    world.ads().inventory.subtakeInv(1);
+    world.game().inventory.pickUp(1);
     world.stage().advanceBy(600);
     world.tap("pannals/content/md1");
-    ASSERT_TRUE(world.ads().inventory.isSelected(1));
-    world.game.sound().clear();
+    ASSERT_TRUE(world.game().inventory.isSelected(1));
+    world.headless.sound().clear();
     world.tap("Right_btn");
-    EXPECT_FALSE(world.ads().inventory.isSelected(1));
-    EXPECT_EQ(world.game.sound().log(), std::vector<std::string>{"play:button"});
+    EXPECT_FALSE(world.game().inventory.isSelected(1));
+    EXPECT_EQ(world.headless.sound().log(), std::vector<std::string>{"play:button"});
 }
 
 }  // namespace

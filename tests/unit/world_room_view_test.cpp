@@ -27,7 +27,7 @@ TEST(RoomViews, EveryCloseUpIsRestoredFromTopCount) {
     for (const Room& room : kRooms) {
         for (int k = 1; k <= room.hotspots; ++k) {
             WorldGame world;
-            world.ads().vars.TopCount = k;
+            world.game().vars.TopCount = k;
             world.enter(room.label);
             SCOPED_TRACE(std::string(room.label) + " m" + std::to_string(k));
             rt::Clip& view = world.clip("holder/dor");
@@ -40,7 +40,7 @@ TEST(RoomViews, EveryCloseUpIsRestoredFromTopCount) {
             EXPECT_TRUE(back.visible);
             const bool secondLook = std::string(room.label) == "f1" && (k == 1 || k == 8 || k == 10);
             EXPECT_EQ(back.currentFrame(), secondLook ? 2 : 1);
-            EXPECT_TRUE(world.ads().vars.HitClip);
+            EXPECT_TRUE(world.game().vars.HitClip);
         }
     }
 }
@@ -54,12 +54,12 @@ TEST(RoomViews, ClosingRestoresTheAuthoredOrder) {
     for (const auto& c : view.children()) authored.push_back(c.get());
     world.tap("holder/dor/m2");
     world.stage().advanceBy(20);
-    ASSERT_EQ(world.ads().vars.TopCount, 2);
+    ASSERT_EQ(world.game().vars.TopCount, 2);
     world.tap("holder/Down_btn");
     std::vector<const rt::Clip*> after;
     for (const auto& c : view.children()) after.push_back(c.get());
     EXPECT_EQ(after, authored);
-    EXPECT_EQ(world.ads().vars.TopCount, 0);
+    EXPECT_EQ(world.game().vars.TopCount, 0);
 }
 
 // The 10 ms between the tap and the close-up: the tapped hotspot is
@@ -78,7 +78,7 @@ TEST(RoomViews, ATapOpensAfterTenMilliseconds) {
     EXPECT_TRUE(world.clip("Right_btn").visible);
     world.stage().advanceBy(10);
     EXPECT_EQ(spot.currentFrame(), 2);
-    EXPECT_EQ(world.ads().vars.TopCount, 2);
+    EXPECT_EQ(world.game().vars.TopCount, 2);
     EXPECT_FALSE(world.clip("Right_btn").visible);
 }
 

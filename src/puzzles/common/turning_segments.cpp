@@ -4,7 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "shell/game_root.h"
+#include "runtime/stage.h"
+#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -42,11 +43,11 @@ bool TurningSegments::showFrames(const std::vector<int>& frames) const {
 
 void TurningSegments::turn(rt::Clip& segment) {
     segment.gotoAndPlay(kTurningFrame);
-    GameRoot* game = &root(owner_);
-    game->DisabledFunc();
+    const GameContext game = GameContext::of(owner_);
+    game.lockInput();
     std::weak_ptr<rt::Clip> alive = owner_.shared_from_this();
-    game->after(checkDelayMs_, [this, game, alive] {
-        game->EnabledFunc();
+    owner_.stage().root().after(checkDelayMs_, [this, game, alive] {
+        game.unlockInput();
         if (auto owner = alive.lock(); owner && !owner->discarded()) check_();
     });
 }
