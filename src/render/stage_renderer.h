@@ -32,7 +32,7 @@ public:
     // before, as a whole redraw would draw them; clips `watch` saw outside a
     // region are passed by. Returns the regions as rectangles of the output.
     std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
-                                      const rt::PictureWatch& watch);
+                                       const rt::PictureWatch& watch);
 
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut
