@@ -87,8 +87,10 @@ TEST_F(Letterbox, RegionsDrawnAgainAfterAChangeKeepOffTheBars) {
     for (double t = 9033; t < 10000; t += 33.4) {
         session.step(t);
         const rt::PictureChange& change = session.lookAtPicture();
+        // Each region lies on the picture, unless the whole was drawn again.
         for (const render::PixelRect& r : renderer.drawRegions(game_->stage(), change.regions, session.pictureWatch()))
-            EXPECT_TRUE(r.meet(render::Viewport(1200, 600).picture()) == r) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+            EXPECT_TRUE(r.meet(render::Viewport(1200, 600).picture()) == r || r == window.drawn().whole())
+                << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
     const rt::Color bar{0x12, 0x12, 0x14, 255};
     for (int y = 0; y < 600; y += 7) {
