@@ -1,12 +1,11 @@
 #include "inventory/scrolling_bar.h"
 
 #include "runtime/stage.h"
-#include "shell/game_context.h"
 
 namespace game {
 
-ScrollingBar::ScrollingBar(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+ScrollingBar::ScrollingBar(const rt::ClipInit& init) : GameClip(init) {
+    onFrame(1, [this] {
         stop();
         arr_Fun();
     });
@@ -33,14 +32,13 @@ void ScrollingBar::ddown_fun() {
 
 void ScrollingBar::scrollBy(float dy) {
     rt::Clip* list = child("content");
-    const GameContext game = GameContext::of(*this);
-    game.deselect();
-    game.lockInput();
+    game().deselect();
+    game().lockInput();
     stage().tween(*list, {kScrollSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { endFun(); }});
 }
 
 void ScrollingBar::endFun() {
-    GameContext::of(*this).unlockInput();
+    game().unlockInput();
     arr_Fun();
 }
 
