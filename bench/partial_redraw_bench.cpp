@@ -9,6 +9,7 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
@@ -28,17 +29,19 @@ struct ClockRoom {
     platform::TempFolder store;
     driver::HeadlessGame game{gameArt(), {store.path(), false, 0}};
     render::SoftwareCanvas canvas{rt::kStageWidth, rt::kStageHeight};
+    std::optional<sdl::TextPainter> text;
     std::optional<render::StageRenderer> renderer;
     rt::PictureWatch watch;
 
-    explicit ClockRoom(const desktop::FontFiles& fonts) {
+    explicit ClockRoom(const sdl::FontFiles& fonts) {
         rt::Stage& stage = game.stage();
         stage.advanceBy(8000);
         auto& root = stage.context<game::Game>();
         root.beginPlay();
         root.screen.root().gotoAndStop(4);
         stage.advanceBy(3000);
-        renderer.emplace(canvas.renderer(), fonts, render::Edges::Feathered, canvas.drawnSurface());
+        text.emplace(fonts);
+        renderer.emplace(canvas.drawn(), *text, render::Edges::Feathered);
         watch.look(stage.root());
         renderer->draw(stage);
     }
@@ -46,7 +49,7 @@ struct ClockRoom {
 
 void LookAtStillRoom(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     ClockRoom room(*fonts);
     for (auto _ : state) benchmark::DoNotOptimize(room.watch.look(room.game.stage().root()).none());
@@ -54,7 +57,7 @@ void LookAtStillRoom(benchmark::State& state) {
 
 void RedrawASecondOfTheClock(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     ClockRoom room(*fonts);
     rt::Stage& stage = room.game.stage();
@@ -64,7 +67,7 @@ void RedrawASecondOfTheClock(benchmark::State& state) {
         stage.advanceBy(1000);
         state.ResumeTiming();
         rt::PictureChange change = room.watch.look(stage.root());
-        for (const SDL_Rect& r : room.renderer->drawRegions(stage, change.regions, room.watch))
+        for (const render::PixelRect& r : room.renderer->drawRegions(stage, change.regions, room.watch))
             pixels += static_cast<std::int64_t>(r.w) * r.h;
     }
     state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);

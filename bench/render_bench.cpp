@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/class_registry.h"
@@ -85,9 +86,9 @@ struct Screen {
     }
 };
 
-std::optional<desktop::FontFiles> fontsOrSkip(benchmark::State& state) {
+std::optional<sdl::FontFiles> fontsOrSkip(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) state.SkipWithError(error.c_str());
     return fonts;
 }
@@ -97,7 +98,8 @@ void drawInSoftware(benchmark::State& state, int samples, render::Edges edges) {
     auto fonts = fontsOrSkip(state);
     if (!fonts) return;
     render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight, samples);
-    render::StageRenderer renderer(canvas.renderer(), *fonts, edges, canvas.drawnSurface());
+    sdl::TextPainter text(*fonts);
+    render::StageRenderer renderer(canvas.drawn(), text, edges);
     for (auto _ : state) {
         renderer.draw(*screen.stage);
         canvas.resolve();
@@ -111,47 +113,9 @@ void BM_RenderSoftwareSharp(benchmark::State& state) { drawInSoftware(state, 1, 
 void BM_RenderSoftwareFeathered(benchmark::State& state) { drawInSoftware(state, 1, render::Edges::Feathered); }
 void BM_RenderSupersampled(benchmark::State& state) { drawInSoftware(state, 2, render::Edges::Feathered); }
 
-// A window's renderer, in a hidden window; reading a pixel back waits until
-// the drawing is done. Skipped without a display.
-void drawInWindow(benchmark::State& state, Uint32 rendererFlags) {
-    auto fonts = fontsOrSkip(state);
-    if (!fonts) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display");
-        return;
-    }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, rt::kStageWidth, rt::kStageHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, rendererFlags) : nullptr;
-    if (r) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(r, &info);
-        state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
-        Screen screen;
-        {
-            render::StageRenderer renderer(r, *fonts, render::Edges::Feathered);
-            for (auto _ : state) {
-                renderer.draw(*screen.stage);
-                Uint32 pixel = 0;
-                SDL_Rect one{480, 320, 1, 1};
-                SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-                benchmark::DoNotOptimize(pixel);
-            }
-        }
-        SDL_DestroyRenderer(r);
-    } else {
-        state.SkipWithError("no such renderer");
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-void BM_RenderWindow(benchmark::State& state) { drawInWindow(state, SDL_RENDERER_ACCELERATED); }
-void BM_RenderWindowInSoftware(benchmark::State& state) { drawInWindow(state, SDL_RENDERER_SOFTWARE); }
 
 }  // namespace
 
 BENCHMARK(BM_RenderSoftwareSharp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSoftwareFeathered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSupersampled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderWindowInSoftware)->Unit(benchmark::kMillisecond);

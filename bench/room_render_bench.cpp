@@ -9,6 +9,7 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
@@ -26,7 +27,7 @@ constexpr int kHeldItems = 20;
 
 void DrawRoom(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     platform::TempFolder store;
     driver::HeadlessGame headless(roomArt(), {store.path(), false, 0});
@@ -38,7 +39,8 @@ void DrawRoom(benchmark::State& state) {
     ads.screen.root().gotoAndStop(static_cast<int>(state.range(0)));
     stage.advanceBy(2000);  // the items have flown in
     render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
+    sdl::TextPainter text(*fonts);
+    render::StageRenderer renderer(canvas.drawn(), text, render::Edges::Feathered);
     renderer.draw(stage);  // the meshes are cut once, on the first frame
     for (auto _ : state) {
         renderer.draw(stage);

@@ -11,7 +11,7 @@
 #include "effects/flake_pictures.h"
 #include "effects/snow_effect.h"
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/font_files.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
@@ -51,11 +51,12 @@ BENCHMARK(SnowTick);
 
 void SnowDrawSoftware(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     SnowStage snow;
     render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
+    sdl::TextPainter text(*fonts);
+    render::StageRenderer renderer(canvas.drawn(), text, render::Edges::Feathered);
     for (auto _ : state) {
         renderer.draw(*snow.stage);
         snow.stage->runTicks(1);
@@ -77,7 +78,7 @@ BENCHMARK(SnowDepthPictures)->Unit(benchmark::kMillisecond);
 // own art, snow included, drawn as the software window draws them.
 void DrawSnowyScreen(benchmark::State& state) {
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
     static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
     platform::TempFolder store;
@@ -85,7 +86,8 @@ void DrawSnowyScreen(benchmark::State& state) {
     rt::Stage& stage = headless.stage();
     stage.advanceBy(static_cast<double>(state.range(0)));
     render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
+    sdl::TextPainter text(*fonts);
+    render::StageRenderer renderer(canvas.drawn(), text, render::Edges::Feathered);
     state.SetLabel(stage.root().currentFrame() == 1 ? "loader" : "menu");
     renderer.draw(stage);
     for (auto _ : state) renderer.draw(stage);

@@ -33,7 +33,7 @@ void chooseVideoDriver() {
 }
 
 // One start-up, timed up to the first frame shown; the tear-down is not timed.
-void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const desktop::FontFiles& fonts,
+void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const sdl::FontFiles& fonts,
                const fs::path& store) {
     rt::ArtLibrary loaded;
     if (!preloaded) loaded = rt::loadArtLibrary(artFolder());
@@ -70,7 +70,7 @@ void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const d
 void runStartUps(benchmark::State& state, bool includeArt) {
     chooseVideoDriver();
     std::string error;
-    auto fonts = desktop::findFontFiles(desktop::usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) {
         state.SkipWithError(error.c_str());
         return;

@@ -30,7 +30,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/version.cpp APPEND PROPERTY COMP
 
 # The icon, drawn by the game's own code at the sizes desktops ask for, and
 # as a scalable picture from the same shapes.
-sixrooms_host_tool(make_icon sr_render)
+sixrooms_host_tool(make_icon sr_sdl_media)
 set(SIXROOMS_ICON_SIZES 48 64 128 256)
 set(SIXROOMS_SVG_ICON ${CMAKE_BINARY_DIR}/icons/scalable/${SIXROOMS_APP_ID}.svg)
 add_custom_command(OUTPUT ${SIXROOMS_SVG_ICON}

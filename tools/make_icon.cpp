@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 
+#include "platform/sdl_media/png_file.h"
 #include "render/icon_picture.h"
 #include "render/shape_svg.h"
 
@@ -22,13 +22,9 @@ int writeSvg(const char* file) {
 }
 
 int writePng(int size, const char* file) {
-    try {
-        std::string error;
-        if (render::drawIcon(size)->savePng(file, error)) return 0;
-        std::cerr << "make_icon: " << error << "\n";
-    } catch (const std::runtime_error& e) {
-        std::cerr << "make_icon: " << e.what() << "\n";
-    }
+    std::string error;
+    if (sdl::writePng(render::drawIcon(size)->picture(), file, error)) return 0;
+    std::cerr << "make_icon: " << error << "\n";
     return 1;
 }
 

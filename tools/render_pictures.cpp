@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 #include "runtime/art_loader.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
             rt::Stage stage(art, noClasses);
             stage.start(argv[i]);
             std::string error;
-            if (!desktop::writeStagePng(stage, (out / (std::string(argv[i]) + ".png")).string(), error)) {
+            if (!sdl::writeStagePng(stage, (out / (std::string(argv[i]) + ".png")).string(), error)) {
                 std::cerr << "render_pictures: " << argv[i] << ": " << error << "\n";
                 return 1;
             }

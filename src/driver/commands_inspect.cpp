@@ -6,7 +6,7 @@
 #include "driver/query.h"
 #include "driver/script_error.h"
 #include "driver/value_compare.h"
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 
 namespace driver {
 
@@ -57,7 +57,7 @@ void shot(ScriptContext& context, ScriptArgs& args) {
     const std::string file = args.name("a file name");
     args.finish();
     std::string error;
-    if (!desktop::writeStagePng(context.game.stage(), file, error))
+    if (!sdl::writeStagePng(context.game.stage(), file, error))
         throw ScriptError("cannot write the shot " + file + ": " + error);
 }
 

@@ -1,7 +1,7 @@
 #include "driver/headless_game.h"
 
 #include "platform/common/file_store.h"
-#include "platform/sdl/file_assets.h"
+#include "platform/sdl_media/file_assets.h"
 
 namespace driver {
 
@@ -14,7 +14,7 @@ struct HeadlessGame::Launch {
     platform::FakeAdClient fakeAds;
     platform::NoAdClient noAds;
     platform::HeadlessDevice device;
-    desktop::FileAssets assets;
+    sdl::FileAssets assets;
     platform::Services services;
     std::unique_ptr<game::Session> session;
 

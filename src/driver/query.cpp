@@ -15,20 +15,22 @@ namespace {
 
 enum class ArgKind { None, Path, Name };
 
-using Evaluator = std::function<Value(HeadlessGame&, const std::string& arg)>;
+// A query reads either what plays (the stage and the game) or what the
+// stand-in services noted.
+using PlayEvaluator = std::function<Value(const PlayView&, const std::string& arg)>;
+using ServiceEvaluator = std::function<Value(HeadlessGame&, const std::string& arg)>;
 
 struct QueryKind {
     const char* name;
     ArgKind arg;
-    Evaluator evaluate;
+    PlayEvaluator ofPlay;
+    ServiceEvaluator ofServices = {};  // set for the queries of the stand-ins
 };
 
 using ClipReading = std::function<Value(const rt::Clip&)>;
 
-Evaluator ofClip(ClipReading read) {
-    return [read](HeadlessGame& game, const std::string& path) {
-        return read(requireClip(game.stage().root(), path));
-    };
+PlayEvaluator ofClip(ClipReading read) {
+    return [read](const PlayView& play, const std::string& path) { return read(requireClip(play.stage.root(), path)); };
 }
 
 Value textOf(const rt::Clip& clip) {
@@ -38,7 +40,7 @@ Value textOf(const rt::Clip& clip) {
 
 using SnowReading = std::function<Value(const game::SnowEffect&)>;
 
-Evaluator ofSnow(SnowReading read) {
+PlayEvaluator ofSnow(SnowReading read) {
     return ofClip([read](const rt::Clip& clip) {
         auto* snow = dynamic_cast<const game::SnowEffect*>(&clip);
         if (!snow) throw ScriptError(clip.name() + " is no snow effect");
@@ -61,14 +63,14 @@ const std::vector<QueryKind>& queryKinds() {
         {"label", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.currentLabel()); })},
         {"playing", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.isPlaying()); })},
         {"exists", ArgKind::Path,
-         [](HeadlessGame& game, const std::string& path) {
-             rt::Clip* clip = findClip(game.stage().root(), path).clip;
+         [](const PlayView& play, const std::string& path) {
+             rt::Clip* clip = findClip(play.stage.root(), path).clip;
              return Value(clip && clip->onDisplay());
          }},
         {"visible", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.visible); })},
         {"shown", ArgKind::Path,
-         [](HeadlessGame& game, const std::string& path) {
-             rt::Clip* clip = findClip(game.stage().root(), path).clip;
+         [](const PlayView& play, const std::string& path) {
+             rt::Clip* clip = findClip(play.stage.root(), path).clip;
              return Value(clip && isShown(*clip));
          }},
         {"x", ArgKind::Path, ofClip([](const rt::Clip& c) { return floatValue(c.x); })},
@@ -84,23 +86,25 @@ const std::vector<QueryKind>& queryKinds() {
         {"snow-background", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return snowEntry(s, false); })},
         {"snow-picture", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return snowEntry(s, true); })},
         {"flag", ArgKind::Name,
-         [](HeadlessGame& game, const std::string& name) {
-             return game.game() ? gameValue(game.game()->flag(name)) : Value();
+         [](const PlayView& play, const std::string& name) {
+             return play.game ? gameValue(play.game->flag(name)) : Value();
          }},
         {"field", ArgKind::Name,
-         [](HeadlessGame& game, const std::string& name) {
-             return game.game() ? gameValue(game.game()->field(name)) : Value();
+         [](const PlayView& play, const std::string& name) {
+             return play.game ? gameValue(play.game->field(name)) : Value();
          }},
         {"locked", ArgKind::None,
-         [](HeadlessGame& game, const std::string&) { return Value(inputLocked(game.stage().root())); }},
-        {"ended", ArgKind::None, [](HeadlessGame& game, const std::string&) { return Value(game.device().ended()); }},
-        {"store", ArgKind::Name,
+         [](const PlayView& play, const std::string&) { return Value(inputLocked(play.stage.root())); }},
+        {"ended", ArgKind::None, {}, [](HeadlessGame& game, const std::string&) { return Value(game.device().ended()); }},
+        {"store", ArgKind::Name, {},
          [](HeadlessGame& game, const std::string& key) { return storedValue(game.storeFolder(), key); }},
-        {"store-size", ArgKind::None,
+        {"store-size", ArgKind::None, {},
          [](HeadlessGame& game, const std::string&) { return Value(storedSize(game.storeFolder())); }},
-        {"sounds", ArgKind::None, [](HeadlessGame& game, const std::string&) { return listOf(game.sound().log()); }},
-        {"urls", ArgKind::None, [](HeadlessGame& game, const std::string&) { return listOf(game.browser().log()); }},
-        {"ads", ArgKind::None,
+        {"sounds", ArgKind::None, {},
+         [](HeadlessGame& game, const std::string&) { return listOf(game.sound().log()); }},
+        {"urls", ArgKind::None, {},
+         [](HeadlessGame& game, const std::string&) { return listOf(game.browser().log()); }},
+        {"ads", ArgKind::None, {},
          [](HeadlessGame& game, const std::string&) {
              return game.fakeAds() ? listOf(game.fakeAds()->log()) : Value::array();
          }},
@@ -137,7 +141,15 @@ Query readQuery(ScriptArgs& args) {
 Value evaluate(HeadlessGame& game, const Query& query) {
     const QueryKind* kind = kindNamed(query.name);
     if (!kind) throw ScriptError("unknown query " + query.name);
-    return kind->evaluate(game, query.arg);
+    if (kind->ofServices) return kind->ofServices(game, query.arg);
+    return kind->ofPlay(PlayView{game.stage(), game.game()}, query.arg);
+}
+
+Value evaluate(const PlayView& play, const Query& query) {
+    const QueryKind* kind = kindNamed(query.name);
+    if (!kind) throw ScriptError("unknown query " + query.name);
+    if (!kind->ofPlay) throw ScriptError(query.name + " reads the driver's stand-ins, not the game");
+    return kind->ofPlay(play, query.arg);
 }
 
 }  // namespace driver

@@ -27,4 +27,13 @@ bool inputLocked(const rt::Clip& root);
 // nothing, a text query on a clip that is no text field).
 Value evaluate(HeadlessGame& game, const Query& query);
 
+// What plays, wherever it is hosted (the driver, a browser page under test).
+struct PlayView {
+    rt::Stage& stage;
+    game::Inspectable* game;  // null while no game root runs
+};
+// The queries of what plays only: one of the stand-ins' logs (sounds, urls,
+// ads, the store, ended) is a ScriptError here.
+Value evaluate(const PlayView& play, const Query& query);
+
 }  // namespace driver

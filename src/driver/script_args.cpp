@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "driver/decimal_text.h"
 #include "driver/script_error.h"
 #include "runtime/json_nesting.h"
 
@@ -29,9 +30,8 @@ std::optional<Value> numberFrom(const std::string& word) {
         if (error == std::errc() && stop == end) return Value(whole);
         return std::nullopt;
     }
-    double decimal = 0;
-    auto [stop, error] = std::from_chars(begin, end, decimal);
-    if (error == std::errc() && stop == end && std::isfinite(decimal)) return Value(decimal);
+    const auto decimal = readDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    if (decimal && std::isfinite(*decimal)) return Value(*decimal);
     return std::nullopt;
 }
 

@@ -1,16 +1,12 @@
 #include "driver/value.h"
 
-#include <charconv>
+#include "driver/decimal_text.h"
 
 namespace driver {
 
 namespace {
 
-std::string shortest(double number) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
+std::string shortest(double number) { return shortestDecimal(number).value_or("nan"); }
 
 }  // namespace
 
@@ -30,11 +26,8 @@ std::string formatValue(const Value& value) {
 }
 
 Value floatValue(float number) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
-    double widened = number;
-    if (error == std::errc()) std::from_chars(buffer, end, widened);
-    return widened;
+    const auto written = shortestDecimal(number);
+    return written ? readDecimal(*written).value_or(number) : static_cast<double>(number);
 }
 
 }  // namespace driver

@@ -1,39 +1,30 @@
 #pragma once
-// Triangles gathered for SDL_RenderGeometry, in drawing order. Runs of
-// opaque triangles are drawn without blending, which software rendering
-// does several times faster; the list is flushed wherever a run changes.
-// Given the pixels a software renderer draws on, untextured triangles are
-// filled straight into them instead, far faster than the renderer can.
-
-#include <SDL.h>
+// Triangles gathered in drawing order and filled into pixels when flushed:
+// whatever is drawn another way (text, a picture, a kept layer) flushes the
+// list first, so what was gathered lies below it.
 
 #include <vector>
+
+#include "render/pixels.h"
+#include "render/triangle_fill.h"
 
 namespace render {
 
 class DrawList {
 public:
-    explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Where the triangles are filled from now on.
+    void fillInto(Pixels& pixels) { pixels_ = &pixels; }
 
-    // Where untextured triangles are filled from now on; nullptr: through the renderer.
-    void fillInto(SDL_Surface* pixels) { pixels_ = pixels; }
-
-    int vertex(SDL_FPoint at, SDL_Color color, SDL_FPoint uv = {0, 0});
-    void triangle(int a, int b, int c);
+    int vertex(rt::Point at, rt::Color color);
+    void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
-    // Draws what was gathered, untextured, and empties the list.
+    // Fills what was gathered and empties the list.
     void flush();
-    // Draws what was gathered with `texture`, blended, and empties the list.
-    void flush(SDL_Texture* texture);
 
 private:
-    void draw(SDL_Texture* texture, SDL_BlendMode mode);
-
-    SDL_Renderer* renderer_;
-    SDL_Surface* pixels_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
+    Pixels* pixels_ = nullptr;
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    bool opaqueRun_ = false;
 };
 
 }  // namespace render

@@ -42,9 +42,8 @@ std::vector<rt::Shape> iconShapes() {
 
 std::unique_ptr<SoftwareCanvas> drawIcon(int size) {
     auto canvas = std::make_unique<SoftwareCanvas>(size, size, kSamples);
-    SDL_SetRenderDrawColor(canvas->renderer(), 0, 0, 0, 0);
-    SDL_RenderClear(canvas->renderer());
-    DrawList list(canvas->renderer());
+    DrawList list;  // on a transparent ground
+    list.fillInto(canvas->drawn());
     const float scale = kSamples * static_cast<float>(size) / kIconGrid;
     rt::Matrix toCanvas{scale, 0, 0, scale, 0, 0};
     for (const rt::Shape& s : iconShapes()) emitMesh(Edges::Sharp, buildMesh(s, scale), toCanvas, {}, list);

@@ -3,7 +3,6 @@
 // The window shows it, and the build writes it as the installed icon.
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "render/software_canvas.h"
@@ -16,8 +15,7 @@ namespace render {
 constexpr float kIconGrid = 64;
 std::vector<rt::Shape> iconShapes();
 
-// The icon `size` pixels square on a transparent ground. Throws
-// std::runtime_error when SDL cannot draw it.
+// The icon `size` pixels square on a transparent ground.
 std::unique_ptr<SoftwareCanvas> drawIcon(int size);
 
 }  // namespace render

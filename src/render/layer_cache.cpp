@@ -27,7 +27,7 @@ bool sameMatrix(const rt::Matrix& a, const rt::Matrix& b) {
 }
 
 // The pixels whose centres an upright rect covers, as it is filled.
-SDL_Rect pixelsOf(const rt::Shape& s, const rt::Matrix& m) {
+PixelRect pixelsOf(const rt::Shape& s, const rt::Matrix& m) {
     rt::Point p0 = m.apply({s.x, s.y}), p1 = m.apply({s.x + s.w, s.y + s.h});
     int left = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
     int right = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
@@ -36,26 +36,24 @@ SDL_Rect pixelsOf(const rt::Shape& s, const rt::Matrix& m) {
     return {left, top, right - left, bottom - top};
 }
 
-bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
-
 // True when every pixel of `area` lies in one of the rects: tried along the
 // rects' own edges, where a gap would begin.
-bool covered(const SDL_Rect& area, const std::vector<SDL_Rect>& rects) {
+bool covered(const PixelRect& area, const std::vector<PixelRect>& rects) {
     std::vector<int> xs{area.x}, ys{area.y};
-    for (const SDL_Rect& r : rects) xs.push_back(r.x + r.w), ys.push_back(r.y + r.h);
+    for (const PixelRect& r : rects) xs.push_back(r.x + r.w), ys.push_back(r.y + r.h);
     for (int x : xs)
         for (int y : ys) {
-            if (!inside(area, x, y)) continue;
-            if (std::none_of(rects.begin(), rects.end(), [&](const SDL_Rect& r) { return inside(r, x, y); })) return false;
+            if (!area.contains(x, y)) continue;
+            if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.contains(x, y); })) return false;
         }
     return true;
 }
 
 }  // namespace
 
-std::optional<SDL_Rect> cachedLayerArea(const rt::Symbol& symbol, int frame, const rt::Matrix& m) {
+std::optional<PixelRect> cachedLayerArea(const rt::Symbol& symbol, int frame, const rt::Matrix& m) {
     if (m.b != 0 || m.c != 0) return std::nullopt;
-    std::vector<SDL_Rect> solid;
+    std::vector<PixelRect> solid;
     std::size_t shown = 0;
     for (const rt::Shape& s : symbol.shapes) {
         if (!s.frames.contains(frame)) continue;
@@ -65,14 +63,10 @@ std::optional<SDL_Rect> cachedLayerArea(const rt::Symbol& symbol, int frame, con
         else if (solid.empty()) return std::nullopt;  // something below the backdrop
     }
     if (shown < kShapesWorthKeeping || solid.empty()) return std::nullopt;
-    SDL_Rect area = solid.front();
-    for (const SDL_Rect& r : solid) SDL_UnionRect(&area, &r, &area);
+    PixelRect area = solid.front();
+    for (const PixelRect& r : solid) area = area.join(r);
     if (area.w <= 0 || area.h <= 0 || !covered(area, solid)) return std::nullopt;
     return area;
-}
-
-LayerCache::~LayerCache() {
-    for (Layer& layer : layers_) SDL_FreeSurface(layer.kept.pixels);
 }
 
 const LayerCache::Kept* LayerCache::find(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen) {
@@ -84,17 +78,10 @@ const LayerCache::Kept* LayerCache::find(const rt::Symbol& symbol, int frame, co
     return nullptr;
 }
 
-SDL_Surface* LayerCache::add(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen, const SDL_Rect& area,
-                             Uint32 format) {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, format);
-    if (!pixels) return nullptr;
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    if (layers_.size() == kLayers) {
-        SDL_FreeSurface(layers_.back().kept.pixels);
-        layers_.pop_back();
-    }
-    layers_.push_front({&symbol, frame, toScreen, {pixels, area}});
-    return pixels;
+LayerCache::Kept& LayerCache::add(const rt::Symbol& symbol, int frame, const rt::Matrix& toScreen, const PixelRect& area) {
+    if (layers_.size() == kLayers) layers_.pop_back();
+    layers_.push_front({&symbol, frame, toScreen, {Pixels(area.w, area.h), area}});
+    return layers_.front().kept;
 }
 
 }  // namespace render

@@ -20,22 +20,18 @@ struct Vec {
     float x = 0, y = 0;
 };
 
-Vec minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+Vec minus(rt::Point a, rt::Point b) { return {a.x - b.x, a.y - b.y}; }
 
 Vec unit(Vec v) {
     float len = std::sqrt(v.x * v.x + v.y * v.y);
     return len > 0 ? Vec{v.x / len, v.y / len} : Vec{0, 0};
 }
 
-SDL_FPoint along(SDL_FPoint p, Vec v, float d) { return {p.x + v.x * d, p.y + v.y * d}; }
+rt::Point along(rt::Point p, Vec v, float d) { return {p.x + v.x * d, p.y + v.y * d}; }
 
-SDL_FPoint toPoint(const rt::Matrix& m, rt::Point p) {
-    rt::Point q = m.apply(p);
-    return {q.x, q.y};
-}
 
 // Left-hand normal of the edge a->b.
-Vec edgeNormal(SDL_FPoint a, SDL_FPoint b) {
+Vec edgeNormal(rt::Point a, rt::Point b) {
     Vec e = unit(minus(b, a));
     return {e.y, -e.x};
 }
@@ -50,7 +46,7 @@ Vec miter(Vec before, Vec after) {
     return {n.x * scale, n.y * scale};
 }
 
-std::vector<Vec> cornerNormals(const std::vector<SDL_FPoint>& pts, bool closed) {
+std::vector<Vec> cornerNormals(const std::vector<rt::Point>& pts, bool closed) {
     std::size_t n = pts.size();
     std::vector<Vec> edges(closed ? n : n - 1);
     for (std::size_t i = 0; i < edges.size(); ++i) edges[i] = edgeNormal(pts[i], pts[(i + 1) % n]);
@@ -64,9 +60,9 @@ std::vector<Vec> cornerNormals(const std::vector<SDL_FPoint>& pts, bool closed) 
 }
 
 // Level and upright edges show no steps, so they need no soft ring.
-bool alongAnAxis(SDL_FPoint a, SDL_FPoint b) { return std::fabs(a.x - b.x) < 0.01f || std::fabs(a.y - b.y) < 0.01f; }
+bool alongAnAxis(rt::Point a, rt::Point b) { return std::fabs(a.x - b.x) < 0.01f || std::fabs(a.y - b.y) < 0.01f; }
 
-float signedArea(const std::vector<SDL_FPoint>& pts) {
+float signedArea(const std::vector<rt::Point>& pts) {
     float area = 0;
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
     return area;
@@ -76,7 +72,7 @@ void emitTriangles(const Triangles& tris, const rt::Matrix& m, const Paint& pain
     if (tris.indices.empty()) return;
     int first = -1;
     for (const MeshVertex& v : tris.vertices) {
-        int at = out.vertex(toPoint(m, v.p), paint.apply(v.c));
+        int at = out.vertex(m.apply(v.p), paint.apply(v.c));
         if (first < 0) first = at;
     }
     for (std::size_t i = 0; i + 2 < tris.indices.size(); i += 3)
@@ -97,8 +93,8 @@ bool bevelled(Vec normalBefore, Vec normalAfter, Vec leaving, float outwards) {
 void emitRing(const Contour& edge, float width, bool everyEdge, const rt::Matrix& m, const Paint& paint,
               DrawList& out) {
     if (edge.size() < 3) return;
-    std::vector<SDL_FPoint> pts;
-    for (const MeshVertex& v : edge) pts.push_back(toPoint(m, v.p));
+    std::vector<rt::Point> pts;
+    for (const MeshVertex& v : edge) pts.push_back(m.apply(v.p));
     // The edge normals point outwards on an outline wound clockwise on screen.
     float outwards = signedArea(pts) > 0 ? 1.f : -1.f;
     std::vector<Vec> normals = cornerNormals(pts, true);
@@ -108,7 +104,7 @@ void emitRing(const Contour& edge, float width, bool everyEdge, const rt::Matrix
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t before = (i + n - 1) % n, after = (i + 1) % n;
         Vec in = edgeNormal(pts[before], pts[i]), on = edgeNormal(pts[i], pts[after]);
-        SDL_Color solid = paint.apply(edge[i].c), clear = paint.clear(edge[i].c);
+        rt::Color solid = paint.apply(edge[i].c), clear = paint.clear(edge[i].c);
         inner[i] = out.vertex(along(pts[i], normals[i], -kFeatherIn * outwards), solid);
         if (bevelled(in, on, minus(pts[after], pts[i]), outwards)) {
             arriving[i] = out.vertex(along(pts[i], in, width * outwards), clear);
@@ -131,7 +127,7 @@ void emitShadow(const ShadowShape& shadow, const rt::Matrix& m, const Paint& pai
 }
 
 // Square caps: an open stroke reaches half its width past each end.
-void extendEnds(std::vector<SDL_FPoint>& pts, float half) {
+void extendEnds(std::vector<rt::Point>& pts, float half) {
     Vec start = unit(minus(pts[0], pts[1]));
     Vec end = unit(minus(pts.back(), pts[pts.size() - 2]));
     pts.front() = along(pts.front(), start, half);
@@ -139,8 +135,8 @@ void extendEnds(std::vector<SDL_FPoint>& pts, float half) {
 }
 
 void emitStrip(const StrokePath& stroke, float feather, const rt::Matrix& m, const Paint& paint, DrawList& out) {
-    std::vector<SDL_FPoint> pts;
-    for (rt::Point p : stroke.points) pts.push_back(toPoint(m, p));
+    std::vector<rt::Point> pts;
+    for (rt::Point p : stroke.points) pts.push_back(m.apply(p));
     if (pts.size() < 2) return;
     float width = stroke.width * m.scale();
     // Thinner than a pixel: a pixel-wide line, fainter by as much.
@@ -148,7 +144,7 @@ void emitStrip(const StrokePath& stroke, float feather, const rt::Matrix& m, con
     float core = feather > 0 ? std::max(width - feather, 0.f) / 2 : std::max(width, 1.f) / 2;
     if (!stroke.closed) extendEnds(pts, width / 2);
     std::vector<Vec> normals = cornerNormals(pts, stroke.closed);
-    SDL_Color solid = paint.times(faint).apply(stroke.color), clear = paint.clear(stroke.color);
+    rt::Color solid = paint.times(faint).apply(stroke.color), clear = paint.clear(stroke.color);
     const float offsets[4] = {-(core + feather), -core, core, core + feather};
     std::size_t n = pts.size();
     std::vector<int> rows(n);

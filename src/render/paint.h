@@ -3,8 +3,6 @@
 // together, and a tint for the passes that draw a clip in one colour (glow,
 // the white of the flash).
 
-#include <SDL.h>
-
 #include <optional>
 
 #include "runtime/art_model.h"
@@ -17,8 +15,8 @@ struct Paint {
 
     Paint times(float a) const { return {alpha * a, tint}; }
     Paint tinted(rt::Color c, float a) const { return {alpha * a, c}; }
-    SDL_Color apply(rt::Color c) const;
-    SDL_Color clear(rt::Color c) const;  // the same colour, fully transparent
+    rt::Color apply(rt::Color c) const;
+    rt::Color clear(rt::Color c) const;  // the same colour, fully transparent
 };
 
 }  // namespace render

@@ -3,9 +3,8 @@
 // linear gradient, drawn as filled pixel rectangles instead of triangles: in
 // software that is many times faster, and a full-screen background is common.
 
-#include <SDL.h>
-
 #include "render/paint.h"
+#include "render/pixels.h"
 #include "runtime/geometry.h"
 
 namespace render {
@@ -14,9 +13,7 @@ namespace render {
 bool isUprightRect(const rt::Shape& shape, const rt::Matrix& toScreen);
 
 // Fills the pixels whose centres the rectangle covers; a gradient is drawn
-// as one band per pixel column or row. Given `pixels`, the surface the
-// renderer draws on, the bands are filled straight into it.
-void fillUprightRect(SDL_Renderer* renderer, SDL_Surface* pixels, const rt::Shape& shape, const rt::Matrix& toScreen,
-                     const Paint& paint);
+// as one band per pixel column or row.
+void fillUprightRect(Pixels& pixels, const rt::Shape& shape, const rt::Matrix& toScreen, const Paint& paint);
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/bitmap_painter.h"
 #include "render/mesh_emit.h"
 #include "render/rect_fill.h"
 #include "render/triangle_fill.h"
@@ -13,6 +14,7 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 rt::Matrix shifted(const rt::Matrix& m, float dx, float dy) {
     rt::Matrix out = m;
@@ -37,84 +39,60 @@ std::pair<float, float> parentScale(const rt::Clip& clip, const rt::Matrix& m) {
 
 rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0, 0, 0, 255}; }
 
-// A window's software renderer draws on the window's surface, which a
-// resize replaces; the pixels of other renderers are out of reach.
-SDL_Surface* softwareWindowSurface(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    return window ? SDL_GetWindowSurface(window) : nullptr;
-}
-
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, desktop::FontFiles fonts, Edges edges, SDL_Surface* pixels)
-    : renderer_(renderer),
-      pixels_(pixels),
-      edges_(edges),
-      text_(renderer, std::move(fonts)),
-      batch_(renderer),
-      bitmaps_(renderer) {}
+StageRenderer::StageRenderer(Pixels& output, TextPainter& text, Edges edges)
+    : output_(output), filling_(&output), text_(text), edges_(edges) {
+    batch_.fillInto(output);
+}
 
 void StageRenderer::draw(const rt::Stage& stage) {
     begin();
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
+    output_.fill(output_.whole(), kWhite);
     drawClip(stage.root(), stretch_, {});
     finish();
 }
 
-std::vector<SDL_Rect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
-                                                 const rt::PictureWatch& watch) {
+std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
+                                                  const rt::PictureWatch& watch) {
     begin();
-    std::vector<SDL_Rect> drawn;
+    std::vector<PixelRect> drawn;
     watch_ = &watch;
     for (const rt::Box& region : regions) {
-        SDL_Rect rect = outputRect(region);
-        if (rect.w <= 0 || rect.h <= 0) continue;
+        PixelRect rect = outputRect(region);
+        if (rect.empty()) continue;
         drawn.push_back(rect);
         // What lies in the rectangle on the stage, with its edge pixels whole.
         region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
                           static_cast<float>(rect.y + rect.h)}
                       .transformed(stretch_.inverse());
-        SDL_RenderSetClipRect(renderer_, &rect);
-        if (filling_) SDL_SetClipRect(filling_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderFillRect(renderer_, &rect);
+        output_.setClip(rect);
+        output_.fill(rect, kWhite);
         drawClip(stage.root(), stretch_, {});
         batch_.flush();
-        SDL_RenderFlush(renderer_);
     }
     watch_ = nullptr;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (filling_) SDL_SetClipRect(filling_, nullptr);
+    output_.clearClip();
     finish();
     return drawn;
 }
 
 void StageRenderer::begin() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    stretch_ = {static_cast<float>(w) / rt::kStageWidth, 0, 0, static_cast<float>(h) / rt::kStageHeight, 0, 0};
-    filling_ = pixelsToFill();
-    batch_.fillInto(filling_);
+    stretch_ = {static_cast<float>(output_.width()) / rt::kStageWidth, 0, 0,
+                static_cast<float>(output_.height()) / rt::kStageHeight, 0, 0};
 }
 
 void StageRenderer::finish() {
     batch_.flush();
-    SDL_RenderFlush(renderer_);
     text_.endFrame();
-    bitmaps_.endFrame();
 }
 
 // Whole output pixels around a region of the stage.
-SDL_Rect StageRenderer::outputRect(const rt::Box& region) const {
+PixelRect StageRenderer::outputRect(const rt::Box& region) const {
     rt::Box px = region.transformed(stretch_);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
     int left = std::max(0, static_cast<int>(std::floor(px.left))), top = std::max(0, static_cast<int>(std::floor(px.top)));
-    int right = std::min(w, static_cast<int>(std::ceil(px.right))), bottom = std::min(h, static_cast<int>(std::ceil(px.bottom)));
+    int right = std::min(output_.width(), static_cast<int>(std::ceil(px.right)));
+    int bottom = std::min(output_.height(), static_cast<int>(std::ceil(px.bottom)));
     return {left, top, right - left, bottom - top};
 }
 
@@ -154,7 +132,7 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
     // A tinted pass (glow, flash) draws shapes in one colour; pictures keep theirs and stay out of it.
     if (clip.bitmaps.empty() || paint.tint) return;
     batch_.flush();  // keep the order: the shapes lie below the bitmaps
-    for (const rt::PlacedBitmap& placed : clip.bitmaps) bitmaps_.draw(placed, m, paint.alpha, filling_);
+    for (const rt::PlacedBitmap& placed : clip.bitmaps) drawBitmap(placed, m, paint.alpha, *filling_);
 }
 
 void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
@@ -171,51 +149,45 @@ void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const 
 }
 
 bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
-    if (!filling_ || paint.tint || paint.alpha < 1) return false;
+    if (paint.tint || paint.alpha < 1) return false;
     const rt::Symbol& symbol = *clip.symbol();
-    SDL_Surface* layer = nullptr;
-    SDL_Rect at;
-    if (const LayerCache::Kept* kept = layers_.find(symbol, clip.currentFrame(), m)) {
-        layer = kept->pixels;
-        at = kept->area;
-    } else {
+    const LayerCache::Kept* kept = layers_.find(symbol, clip.currentFrame(), m);
+    if (!kept) {
         auto area = cachedLayerArea(symbol, clip.currentFrame(), m);
         if (!area) return false;
-        layer = layers_.add(symbol, clip.currentFrame(), m, *area, filling_->format->format);
-        if (!layer) return false;
-        fillLayer(layer, *area, clip, m);
-        at = *area;
+        LayerCache::Kept& added = layers_.add(symbol, clip.currentFrame(), m, *area);
+        fillLayer(added.pixels, *area, clip, m);
+        kept = &added;
     }
     batch_.flush();  // keep the order
-    SDL_RenderFlush(renderer_);
-    SDL_BlitSurface(layer, nullptr, filling_, &at);
+    filling_->copy(kept->pixels, kept->area.x, kept->area.y);
     return true;
 }
 
 // The shapes drawn as they would be on screen, moved so the area's corner is
 // the layer's.
-void StageRenderer::fillLayer(SDL_Surface* layer, const SDL_Rect& area, const rt::Clip& clip, const rt::Matrix& m) {
+void StageRenderer::fillLayer(Pixels& layer, const PixelRect& area, const rt::Clip& clip, const rt::Matrix& m) {
     batch_.flush();
-    SDL_Surface* screen = filling_;
-    filling_ = layer;
+    Pixels* screen = filling_;
+    filling_ = &layer;
     batch_.fillInto(layer);
     drawShapes(clip, shifted(m, static_cast<float>(-area.x), static_cast<float>(-area.y)), {});
     batch_.flush();
     filling_ = screen;
-    batch_.fillInto(screen);
+    batch_.fillInto(*screen);
 }
 
 void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
     const Mesh& mesh = meshOf(s, scale);
     emitBelow(mesh, m, paint, batch_);
     batch_.flush();  // keep the order
-    fillUprightRect(renderer_, filling_, s, m, paint);
+    fillUprightRect(*filling_, s, m, paint);
     emitAbove(edges_, mesh, m, paint, batch_);
 }
 
-void StageRenderer::drawText(const desktop::TextBlock& block, const rt::Matrix& m, const Paint& paint) {
+void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {
     batch_.flush();  // keep the order: what was gathered lies below the text
-    text_.draw(block, m, paint);
+    text_.draw(block, m, paint, *filling_);
 }
 
 // A soft outline: the clip drawn in the glow colour, faint, at rings of
@@ -243,11 +215,6 @@ void StageRenderer::drawBlurred(const rt::Clip& clip, const rt::Filter& blur, co
         drawContent(clip, shifted(m, std::cos(a) * blur.blurX * 0.35f * sx, std::sin(a) * blur.blurY * 0.35f * sy), faint);
     }
     drawContent(clip, m, paint);
-}
-
-SDL_Surface* StageRenderer::pixelsToFill() const {
-    SDL_Surface* pixels = pixels_ ? pixels_ : softwareWindowSurface(renderer_);
-    return canFillInto(pixels) ? pixels : nullptr;
 }
 
 const Mesh& StageRenderer::meshOf(const rt::Shape& shape, float scale) {

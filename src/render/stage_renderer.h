@@ -1,20 +1,18 @@
 #pragma once
-// Draws the display tree into an SDL_Renderer: a window's, or a software one
-// on a surface for screenshots. The stage is stretched to the whole output.
-
-#include <SDL.h>
+// Draws the display tree into pixels: the window's picture, or a
+// screenshot's. The stage is stretched to the whole output.
 
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "render/bitmap_painter.h"
 #include "render/draw_list.h"
 #include "render/layer_cache.h"
 #include "render/mesh.h"
 #include "render/mesh_emit.h"
 #include "render/paint.h"
-#include "platform/sdl/text_painter.h"
+#include "render/pixels.h"
+#include "render/text_painter.h"
 #include "runtime/clip.h"
 #include "runtime/filter.h"
 #include "runtime/geometry.h"
@@ -25,18 +23,15 @@ namespace render {
 
 class StageRenderer {
 public:
-    // `pixels` is the surface a software renderer draws on, when the caller
-    // made it; shapes are then filled straight into it, as they are into a
-    // window's surface when the window draws in software. Throws
-    // std::runtime_error when the fonts cannot be opened.
-    StageRenderer(SDL_Renderer* renderer, desktop::FontFiles fonts, Edges edges, SDL_Surface* pixels = nullptr);
+    // Draws into `output` (kept by the caller), its text through `text`.
+    StageRenderer(Pixels& output, TextPainter& text, Edges edges);
 
     // Clears the output to white and draws the stage onto all of it.
     void draw(const rt::Stage& stage);
     // Draws again only the given regions of the stage over what was drawn
     // before, as a whole redraw would draw them; clips `watch` saw outside a
     // region are passed by. Returns the regions as rectangles of the output.
-    std::vector<SDL_Rect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
+    std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                       const rt::PictureWatch& watch);
 
 private:
@@ -46,7 +41,7 @@ private:
 
     void begin();
     void finish();
-    SDL_Rect outputRect(const rt::Box& region) const;
+    PixelRect outputRect(const rt::Box& region) const;
     bool outsideRegion(const rt::Clip& clip) const;
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
@@ -54,24 +49,21 @@ private:
     void drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     // Draws the clip's own shapes from the layer cache; false when they are not kept there.
     bool drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
-    void fillLayer(SDL_Surface* layer, const SDL_Rect& area, const rt::Clip& clip, const rt::Matrix& m);
+    void fillLayer(Pixels& layer, const PixelRect& area, const rt::Clip& clip, const rt::Matrix& m);
     void drawUprightRect(const rt::Shape& shape, float scale, const rt::Matrix& m, const Paint& paint);
-    void drawText(const desktop::TextBlock& block, const rt::Matrix& m, const Paint& paint);
+    void drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint);
     void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
     void drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint);
     const Mesh& meshOf(const rt::Shape& shape, float scale);
-    SDL_Surface* pixelsToFill() const;
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* pixels_;
-    SDL_Surface* filling_ = nullptr;  // the pixels this frame is filled into, if any
+    Pixels& output_;
+    Pixels* filling_;  // the output, or a layer while one is filled
+    TextPainter& text_;
     Edges edges_;
-    desktop::TextPainter text_;
     DrawList batch_;
     rt::Matrix stretch_;                     // stage to output
     const rt::PictureWatch* watch_ = nullptr;  // while only a region is drawn
     rt::Box region_;                         // that region, on the stage
-    BitmapPainter bitmaps_;
     std::map<MeshKey, Mesh> meshes_;
     LayerCache layers_;
 };

@@ -11,26 +11,26 @@ constexpr float kFixedOne = 65536.f;  // shades step in fixed point, 16 bits bel
 
 // The pixel moved towards an opaque packed colour by alpha / 255: the colour
 // laid over the pixel. Two channels go through each multiply.
-inline Uint32 blend(Uint32 pixel, Uint32 colour, Uint32 alpha) {
-    Uint32 weight = alpha + (alpha >> 7), keep = 256 - weight;  // 0..256
-    Uint32 rb = ((colour & 0x00FF00FFu) * weight + (pixel & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
-    Uint32 ag = ((colour >> 8) & 0x00FF00FFu) * weight + ((pixel >> 8) & 0x00FF00FFu) * keep + 0x00800080u;
+inline std::uint32_t blend(std::uint32_t pixel, std::uint32_t colour, std::uint32_t alpha) {
+    std::uint32_t weight = alpha + (alpha >> 7), keep = 256 - weight;  // 0..256
+    std::uint32_t rb = ((colour & 0x00FF00FFu) * weight + (pixel & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
+    std::uint32_t ag = ((colour >> 8) & 0x00FF00FFu) * weight + ((pixel >> 8) & 0x00FF00FFu) * keep + 0x00800080u;
     return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
-Uint32 opaque(Uint32 r, Uint32 g, Uint32 b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+std::uint32_t opaque(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
-inline Uint32 byteOf(int fixed) { return static_cast<Uint32>(std::clamp((fixed + 0x8000) >> 16, 0, 255)); }
+inline std::uint32_t byteOf(int fixed) { return static_cast<std::uint32_t>(std::clamp((fixed + 0x8000) >> 16, 0, 255)); }
 
 // One colour all along.
-void flatSpan(Uint32* row, int from, int to, Uint32 colour, Uint32 alpha) {
+void flatSpan(std::uint32_t* row, int from, int to, std::uint32_t colour, std::uint32_t alpha) {
     if (alpha == 255) std::fill(row + from, row + to, colour);
     else if (alpha > 0)
         for (int x = from; x < to; ++x) row[x] = blend(row[x], colour, alpha);
 }
 
 // One colour fading in or out, as along a soft edge.
-void fadingSpan(Uint32* row, int from, int to, Uint32 colour, int alpha, int step) {
+void fadingSpan(std::uint32_t* row, int from, int to, std::uint32_t colour, int alpha, int step) {
     for (int x = from; x < to; ++x, alpha += step) row[x] = blend(row[x], colour, byteOf(alpha));
 }
 
@@ -39,25 +39,25 @@ struct Shade {
     int c[4];
 };
 
-void shadedSpan(Uint32* row, int from, int to, Shade at, const Shade& step) {
+void shadedSpan(std::uint32_t* row, int from, int to, Shade at, const Shade& step) {
     for (int x = from; x < to; ++x) {
-        Uint32 colour = opaque(byteOf(at.c[0]), byteOf(at.c[1]), byteOf(at.c[2])), alpha = byteOf(at.c[3]);
+        std::uint32_t colour = opaque(byteOf(at.c[0]), byteOf(at.c[1]), byteOf(at.c[2])), alpha = byteOf(at.c[3]);
         row[x] = alpha == 255 ? colour : blend(row[x], colour, alpha);
         for (int k = 0; k < 4; ++k) at.c[k] += step.c[k];
     }
 }
 
-float channel(const SDL_Color& c, int k) {
-    const Uint8 values[4] = {c.r, c.g, c.b, c.a};
+float channel(const rt::Color& c, int k) {
+    const std::uint8_t values[4] = {c.r, c.g, c.b, c.a};
     return values[k];
 }
 
-bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool sameColour(const rt::Color& a, const rt::Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // How a triangle's colour varies, from the cheapest to fill to the dearest.
 enum class Variation { None, AlphaOnly, Full };
 
-Variation variationOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
+Variation variationOf(const Vertex& v0, const Vertex& v1, const Vertex& v2) {
     if (!sameColour(v0.color, v1.color) || !sameColour(v0.color, v2.color)) return Variation::Full;
     return v0.color.a == v1.color.a && v0.color.a == v2.color.a ? Variation::None : Variation::AlphaOnly;
 }
@@ -66,7 +66,7 @@ Variation variationOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vert
 // upper end so two triangles sharing the edge get the very same value.
 struct Edge {
     float x, y, slope;
-    Edge(const SDL_Vertex& upper, const SDL_Vertex& lower)
+    Edge(const Vertex& upper, const Vertex& lower)
         : x(upper.position.x), y(upper.position.y),
           slope(lower.position.y > upper.position.y
                     ? (lower.position.x - upper.position.x) / (lower.position.y - upper.position.y)
@@ -79,7 +79,7 @@ struct Plane {
     float dx[4], dy[4];
 };
 
-Plane planeOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, float area2) {
+Plane planeOf(const Vertex& v0, const Vertex& v1, const Vertex& v2, float area2) {
     float ax = v1.position.x - v0.position.x, ay = v1.position.y - v0.position.y;
     float bx = v2.position.x - v0.position.x, by = v2.position.y - v0.position.y;
     float inverse = 1 / area2;
@@ -95,13 +95,13 @@ Plane planeOf(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, 
 // A triangle's colour over its pixels, filled one row's span at a time.
 class Shading {
 public:
-    Shading(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, float area2)
+    Shading(const Vertex& v0, const Vertex& v1, const Vertex& v2, float area2)
         : origin_(v0), variation_(variationOf(v0, v1, v2)), colour_(opaque(v0.color.r, v0.color.g, v0.color.b)),
           plane_(variation_ == Variation::None ? Plane{} : planeOf(v0, v1, v2, area2)) {
         for (int k = 0; k < 4; ++k) step_.c[k] = static_cast<int>(plane_.dx[k] * kFixedOne);
     }
 
-    void span(Uint32* row, int from, int to, float centreY) const {
+    void span(std::uint32_t* row, int from, int to, float centreY) const {
         float centreX = static_cast<float>(from) + 0.5f;
         switch (variation_) {
             case Variation::None: flatSpan(row, from, to, colour_, origin_.color.a); break;
@@ -123,37 +123,26 @@ private:
                                 kFixedOne);
     }
 
-    const SDL_Vertex& origin_;
+    const Vertex& origin_;
     Variation variation_;
-    Uint32 colour_;
+    std::uint32_t colour_;
     Plane plane_;
     Shade step_{};
 };
 
-// The surface's pixels, locked while it lives where the surface needs it.
+// The pixels a fill writes, within their clip rectangle.
 class Target {
 public:
-    explicit Target(SDL_Surface* s)
-        : surface_(s), locked_(SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0),
-          pixels_(static_cast<Uint8*>(s->pixels)), pitch_(s->pitch), clip_(s->clip_rect) {}
-    ~Target() {
-        if (locked_) SDL_UnlockSurface(surface_);
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+    explicit Target(Pixels& pixels) : pixels_(pixels), clip_(pixels.clip()) {}
 
-    bool ready() const { return pixels_ != nullptr; }
-    void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) const;
-    void fill(const SDL_Rect& rect, SDL_Color colour) const;
+    void fill(const Vertex& v0, const Vertex& v1, const Vertex& v2) const;
+    void fill(const PixelRect& rect, rt::Color colour) const;
 
 private:
-    Uint32* row(int y) const { return reinterpret_cast<Uint32*>(pixels_ + y * pitch_); }
+    std::uint32_t* row(int y) const { return pixels_.row(y); }
 
-    SDL_Surface* surface_;
-    bool locked_;
-    Uint8* pixels_;
-    int pitch_;
-    SDL_Rect clip_;
+    Pixels& pixels_;
+    PixelRect clip_;
 };
 
 // The first pixel whose centre lies at or beyond `edge`, kept within [low, high].
@@ -163,12 +152,12 @@ int firstCentreFrom(float edge, int low, int high) {
     return whole + (at > static_cast<float>(whole));
 }
 
-void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) const {
+void Target::fill(const Vertex& v0, const Vertex& v1, const Vertex& v2) const {
     float area2 = (v1.position.x - v0.position.x) * (v2.position.y - v0.position.y) -
                   (v2.position.x - v0.position.x) * (v1.position.y - v0.position.y);
     if (!std::isfinite(area2) || std::fabs(area2) < 1e-6f) return;
-    const SDL_Vertex *top = &v0, *mid = &v1, *bottom = &v2;
-    auto higherFirst = [](const SDL_Vertex*& a, const SDL_Vertex*& b) {
+    const Vertex *top = &v0, *mid = &v1, *bottom = &v2;
+    auto higherFirst = [](const Vertex*& a, const Vertex*& b) {
         if (b->position.y < a->position.y) std::swap(a, b);
     };
     higherFirst(top, mid), higherFirst(mid, bottom), higherFirst(top, mid);
@@ -187,31 +176,23 @@ void Target::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& 
     }
 }
 
-void Target::fill(const SDL_Rect& rect, SDL_Color colour) const {
-    SDL_Rect inside;
-    if (!SDL_IntersectRect(&rect, &clip_, &inside)) return;
-    Uint32 packed = opaque(colour.r, colour.g, colour.b);
+void Target::fill(const PixelRect& rect, rt::Color colour) const {
+    PixelRect inside = rect.meet(clip_);
+    if (inside.empty()) return;
+    std::uint32_t packed = opaque(colour.r, colour.g, colour.b);
     for (int y = inside.y; y < inside.y + inside.h; ++y) flatSpan(row(y), inside.x, inside.x + inside.w, packed, colour.a);
 }
 
 }  // namespace
 
-bool canFillInto(const SDL_Surface* surface) {
-    if (!surface) return false;
-    Uint32 format = surface->format->format;
-    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-}
-
-void fillTriangles(SDL_Surface* target, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+void fillTriangles(Pixels& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
     Target pixels(target);
-    if (!pixels.ready()) return;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         pixels.fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
 }
 
-void fillRect(SDL_Surface* target, const SDL_Rect& rect, SDL_Color colour) {
-    Target pixels(target);
-    if (pixels.ready()) pixels.fill(rect, colour);
+void fillRect(Pixels& target, const PixelRect& rect, rt::Color colour) {
+    Target(target).fill(rect, colour);
 }
 
 }  // namespace render

@@ -1,6 +1,5 @@
 // Bitmaps placed on clips, drawn by the renderer: where they land, scaled
-// and faded with their clip, whether blended straight into the software
-// pixels or drawn as textures through the renderer.
+// and faded with their clip, above the clip's shapes and below its children.
 
 #include <memory>
 
@@ -18,20 +17,7 @@ rt::BitmapPtr square(int size, std::uint32_t argb) {
     return b;
 }
 
-class BitmapRender : public RenderTest, public testing::WithParamInterface<bool> {
-protected:
-    // Through the textures when the parameter says so, else into the pixels.
-    render::SoftwareCanvas& drawBitmaps() {
-        if (!GetParam()) return draw();
-        canvas = std::make_unique<render::SoftwareCanvas>(rt::kStageWidth, rt::kStageHeight);
-        render::StageRenderer renderer(canvas->renderer(), fonts, render::Edges::Feathered);
-        renderer.draw(*stage);
-        canvas->resolve();
-        return *canvas;
-    }
-};
-
-TEST_P(BitmapRender, BitmapsLandAtTheirPlaceScaledAndFadedWithTheirClip) {
+TEST_F(RenderTest, BitmapsLandAtTheirPlaceScaledAndFadedWithTheirClip) {
     symbol("Holder", {});
     rootSymbol.placements.push_back(placed("big", "Holder", 1, at(400, 100)));
     rootSymbol.placements.push_back(placed("faint", "Holder", 1, at(600, 100)));
@@ -44,7 +30,7 @@ TEST_P(BitmapRender, BitmapsLandAtTheirPlaceScaledAndFadedWithTheirClip) {
     rt::Clip& faint = *root.child("faint");
     faint.alpha = 0.5f;
     faint.bitmaps.push_back({square(10, 0xFF000000u), 0, 0, false});
-    drawBitmaps();
+    draw();
     EXPECT_NEAR_COLOR(pixel(105, 105), kRed, 3);
     EXPECT_NEAR_COLOR(pixel(111, 105), kWhite, 3);
     EXPECT_NEAR_COLOR(pixel(205, 105), (rt::Color{127, 127, 255, 255}), 4);
@@ -53,13 +39,13 @@ TEST_P(BitmapRender, BitmapsLandAtTheirPlaceScaledAndFadedWithTheirClip) {
     EXPECT_NEAR_COLOR(pixel(605, 105), (rt::Color{128, 128, 128, 255}), 4);
 }
 
-TEST_P(BitmapRender, ABitmapLiesAboveItsClipsShapesAndBelowItsChildren) {
+TEST_F(RenderTest, ABitmapLiesAboveItsClipsShapesAndBelowItsChildren) {
     symbol("Cover", {rect(0, 0, 10, 10, kBlue)});
     rootSymbol.shapes.push_back(rect(0, 0, 300, 300, kGreen));
     rootSymbol.placements.push_back(placed("cover", "Cover", 1, at(120, 120)));
     rt::Clip& root = start();
     root.bitmaps.push_back({square(40, 0xFFFF0000u), 100, 100, false});
-    drawBitmaps();
+    draw();
     EXPECT_NEAR_COLOR(pixel(105, 105), kRed, 3);
     EXPECT_NEAR_COLOR(pixel(125, 125), kBlue, 3);
     EXPECT_NEAR_COLOR(pixel(150, 150), kGreen, 3);
@@ -83,8 +69,5 @@ TEST_F(RenderTest, ABitmapThatMovesOrChangesIsDrawnAgainWhereItWasAndWhereItIs) 
     EXPECT_FALSE(watch.look(root).none());
     EXPECT_TRUE(watch.look(root).none());
 }
-
-INSTANTIATE_TEST_SUITE_P(Ways, BitmapRender, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Textures" : "Pixels"; });
 
 }  // namespace

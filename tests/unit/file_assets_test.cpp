@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "platform/common/temp_folder.h"
-#include "platform/sdl/file_assets.h"
+#include "platform/sdl_media/file_assets.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void writePng(const fs::path& file) {
 
 struct Folder {
     platform::TempFolder temp;
-    desktop::FileAssets assets{temp.path()};
+    sdl::FileAssets assets{temp.path()};
 
     Folder() {
         fs::create_directories(temp.path() / "pictures");

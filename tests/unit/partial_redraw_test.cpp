@@ -10,6 +10,7 @@
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
@@ -27,12 +28,11 @@ class PartialRedraw : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        auto found = desktop::findFontFiles(desktop::usualFontFolders(), error);
+        auto found = sdl::findFontFiles(sdl::usualFontFolders(), error);
         if (!found) GTEST_SKIP() << error;
-        fonts_ = *found;
+        text_ = std::make_unique<sdl::TextPainter>(*found);
         game_ = std::make_unique<driver::HeadlessGame>(gameArt(), driver::HeadlessSetup{store_.path(), false, 0});
-        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_.renderer(), fonts_, render::Edges::Feathered,
-                                                         keptCanvas_.drawnSurface());
+        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_.drawn(), *text_, render::Edges::Feathered);
     }
 
     rt::Stage& stage() { return game_->stage(); }
@@ -48,7 +48,7 @@ protected:
     // The number of pixels where the kept picture differs from a fresh one.
     int differingPixels() {
         render::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
-        render::StageRenderer renderer(fresh.renderer(), fonts_, render::Edges::Feathered, fresh.drawnSurface());
+        render::StageRenderer renderer(fresh.drawn(), *text_, render::Edges::Feathered);
         renderer.draw(stage());
         int differing = 0;
         for (int y = 0; y < rt::kStageHeight; ++y)
@@ -75,7 +75,7 @@ protected:
     }
 
     platform::TempFolder store_;
-    desktop::FontFiles fonts_;
+    std::unique_ptr<sdl::TextPainter> text_;
     std::unique_ptr<driver::HeadlessGame> game_;
     render::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
     std::unique_ptr<render::StageRenderer> kept_;

@@ -1,6 +1,6 @@
 #pragma once
-// Draws small art libraries built in code with the desktop renderer into a
-// software canvas, and reads back pixels.
+// Draws small art libraries built in code with the renderer into a software
+// canvas, its text set by SDL2_ttf, and reads back pixels.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/class_registry.h"
@@ -65,9 +66,9 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        auto found = desktop::findFontFiles(desktop::usualFontFolders(), error);
+        auto found = sdl::findFontFiles(sdl::usualFontFolders(), error);
         if (!found) GTEST_SKIP() << error;
-        fonts = *found;
+        text = std::make_unique<sdl::TextPainter>(*found);
         rootSymbol.name = "Root";
     }
 
@@ -89,7 +90,7 @@ protected:
     render::SoftwareCanvas& draw(int width = rt::kStageWidth, int height = rt::kStageHeight, int samples = 1) {
         if (!stage) start();
         canvas = std::make_unique<render::SoftwareCanvas>(width, height, samples);
-        render::StageRenderer renderer(canvas->renderer(), fonts, render::Edges::Feathered, canvas->drawnSurface());
+        render::StageRenderer renderer(canvas->drawn(), *text, render::Edges::Feathered);
         renderer.draw(*stage);
         canvas->resolve();
         return *canvas;
@@ -97,7 +98,7 @@ protected:
 
     rt::Color pixel(int x, int y) const { return canvas->pixel(x, y); }
 
-    desktop::FontFiles fonts;
+    std::unique_ptr<sdl::TextPainter> text;
     rt::ArtLibrary art;
     rt::ClassRegistry classes;
     rt::Symbol rootSymbol;

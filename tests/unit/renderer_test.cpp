@@ -1,4 +1,4 @@
-// The desktop renderer: what lands on which pixel for shapes, transforms,
+// The renderer: what lands on which pixel for shapes, transforms,
 // alpha, visibility, gradients, text, filters and the stretch to the output.
 
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "render/shape_outline.h"
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 #include "render/triangulate.h"
 #include "render_fixture.h"
 
@@ -328,7 +328,7 @@ TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
     stage.start("Root");
     std::string file = (std::filesystem::temp_directory_path() / "sixrooms-renderer-test.png").string();
     std::string error;
-    ASSERT_TRUE(desktop::writeStagePng(stage, file, error)) << error;
+    ASSERT_TRUE(sdl::writeStagePng(stage, file, error)) << error;
     SDL_Surface* read = IMG_Load(file.c_str());
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->w, rt::kStageWidth);
@@ -336,13 +336,13 @@ TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
     SDL_FreeSurface(read);
     std::filesystem::remove(file);
 
-    EXPECT_FALSE(desktop::writeStagePng(stage, "/nonexistent-folder/shot.png", error));
+    EXPECT_FALSE(sdl::writeStagePng(stage, "/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
 }
 
 TEST(FontFiles, MissingFontsAreNamed) {
     std::string error;
-    EXPECT_FALSE(desktop::findFontFiles({std::filesystem::temp_directory_path() / "no-fonts-here"}, error));
+    EXPECT_FALSE(sdl::findFontFiles({std::filesystem::temp_directory_path() / "no-fonts-here"}, error));
     EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
     EXPECT_NE(error.find("DejaVuSans-Bold.ttf"), std::string::npos) << error;
 }
@@ -433,7 +433,7 @@ TEST_F(RenderTest, KeptBackdropLooksTheSameFrameAfterFrameAndFollowsItsClip) {
     rootSymbol.placements.push_back(placed("wall", "Backdrop", 1, at(100, 100)));
     rt::Clip& root = start();
     render::SoftwareCanvas screen(rt::kStageWidth, rt::kStageHeight);
-    render::StageRenderer renderer(screen.renderer(), fonts, render::Edges::Feathered, screen.drawnSurface());
+    render::StageRenderer renderer(screen.drawn(), *text, render::Edges::Feathered);
     auto picture = [&](int left) {
         std::vector<rt::Color> out;
         for (int y = 95; y < 210; y += 3)

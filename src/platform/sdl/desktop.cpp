@@ -15,12 +15,12 @@
 #include "platform/headless/logging_sound.h"
 #include "platform/headless/switchable_network.h"
 #include "platform/sdl/desktop_services.h"
-#include "platform/sdl/file_assets.h"
+#include "platform/sdl_media/file_assets.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/recorded_session.h"
 #include "platform/sdl/recording_file.h"
 #include "platform/sdl/session_replay.h"
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 #include "platform/sdl/window_icon.h"
 #include "shell/session.h"
 
@@ -76,7 +76,7 @@ void replayInWindow(GameWindow& view, const rt::ArtLibrary& art, const RecordedS
     }
 }
 
-int playInWindow(SDL_Window* window, const FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options,
+int playInWindow(SDL_Window* window, const sdl::FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options,
                  const std::optional<RecordedSession>& recorded) {
     if (recorded) {
         GameWindow view(window, fonts);
@@ -112,7 +112,7 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
         recorded = readRecording(in, error);
         if (!recorded) return fail(options.replay.string() + " line " + error);
     }
-    auto fonts = findFontFiles(usualFontFolders(), error);
+    auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return fail(error);
     if (noDisplayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
@@ -152,14 +152,14 @@ int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std:
         platform::LoggingBrowser browser;
         platform::NoAdClient ads;
         platform::HeadlessDevice device;
-        FileAssets assets(options.assets);
+        sdl::FileAssets assets(options.assets);
         platform::Services services{&sound, &store, &network, &browser, &ads, &device,
                                     platform::Settings::fromBuild(options.pages), &assets};
         game::Session session(art, services);
         session.start();
         session.stage().advanceTo(afterMs);
         std::string error;
-        if (!writeStagePng(session.stage(), file, error)) return fail(error);
+        if (!sdl::writeStagePng(session.stage(), file, error)) return fail(error);
         return 0;
     } catch (const std::exception& e) {
         return fail(e.what());

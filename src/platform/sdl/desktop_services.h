@@ -8,7 +8,7 @@
 #include "platform/linux/network_linux.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_device.h"
-#include "platform/sdl/file_assets.h"
+#include "platform/sdl_media/file_assets.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_sound.h"
 
@@ -32,7 +32,7 @@ private:
     platform::SdlBrowser browser_;
     platform::NoAdClient root_;
     DesktopDevice device_;
-    FileAssets assets_;
+    sdl::FileAssets assets_;
     platform::Services services_;
     SessionRecorder* recorder_ = nullptr;
 };

@@ -30,7 +30,7 @@ SDL_Surface* screenOf(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(SDL_Window* window, const FontFiles& fonts) : window_(window), fonts_(fonts) {
+GameWindow::GameWindow(SDL_Window* window, const sdl::FontFiles& fonts) : window_(window), text_(fonts) {
     chooseWindowFramebuffer();
     fitPicture(screenOf(window_));
 }
@@ -92,13 +92,14 @@ void GameWindow::present(const rt::Stage& stage) {
     SDL_Surface* screen = screenOf(window_);
     fitPicture(screen);
     rt::PictureChange change = watch_.look(stage.root());
-    SDL_Surface* picture = picture_->surface();
+    SDL_Surface* picture = shown_->get();
     std::vector<SDL_Rect> drawn;
     if (change.whole) {
         drawing_->draw(stage);
         drawn.push_back({0, 0, picture->w, picture->h});
     } else if (!change.none()) {
-        drawn = drawing_->drawRegions(stage, change.regions, watch_);
+        for (const render::PixelRect& r : drawing_->drawRegions(stage, change.regions, watch_))
+            drawn.push_back({r.x, r.y, r.w, r.h});
     }
     if (reshow_) drawn = {{0, 0, picture->w, picture->h}};
     reshow_ = false;
@@ -114,11 +115,13 @@ void GameWindow::present(const rt::Stage& stage) {
 
 // The picture has the window's size; a new size starts a new picture.
 void GameWindow::fitPicture(SDL_Surface* screen) {
-    if (picture_ && picture_->surface()->w == screen->w && picture_->surface()->h == screen->h) return;
+    if (picture_ && picture_->picture().width() == screen->w && picture_->picture().height() == screen->h) return;
     drawing_.reset();
+    shown_.reset();
     picture_ = std::make_unique<render::SoftwareCanvas>(std::max(screen->w, 1), std::max(screen->h, 1));
-    SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
-    drawing_ = std::make_unique<render::StageRenderer>(picture_->renderer(), fonts_, render::Edges::Feathered, picture_->drawnSurface());
+    shown_ = std::make_unique<sdl::PixelSurface>(picture_->picture());
+    SDL_SetSurfaceBlendMode(shown_->get(), SDL_BLENDMODE_NONE);
+    drawing_ = std::make_unique<render::StageRenderer>(picture_->drawn(), text_, render::Edges::Feathered);
     watch_.forget();
 }
 

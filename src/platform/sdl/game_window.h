@@ -15,6 +15,8 @@
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/session_replay.h"
+#include "platform/sdl_media/pixel_surface.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/picture_watch.h"
@@ -25,7 +27,7 @@ namespace desktop {
 class GameWindow {
 public:
     // Throws std::runtime_error when the window's picture cannot be made.
-    GameWindow(SDL_Window* window, const FontFiles& fonts);
+    GameWindow(SDL_Window* window, const sdl::FontFiles& fonts);
 
     // Starts `session` and plays it until the end. With a `replay` the
     // recorded steps are played instead of the player's: the window then takes
@@ -50,8 +52,9 @@ private:
     void toggleFullScreen();
 
     SDL_Window* window_;
-    FontFiles fonts_;
+    sdl::TextPainter text_;
     std::unique_ptr<render::SoftwareCanvas> picture_;  // what the window shows, kept between frames
+    std::unique_ptr<sdl::PixelSurface> shown_;         // the picture, as SDL blits it to the window
     std::unique_ptr<render::StageRenderer> drawing_;
     rt::PictureWatch watch_;
     CursorShape cursor_;

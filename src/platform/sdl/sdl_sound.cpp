@@ -39,17 +39,20 @@ SdlSound::SdlSound(const std::filesystem::path& assetsFolder, Duration quietBefo
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    closer_ = std::thread([this] { closeWhenQuiet(); });
+    started_ = true;
+    if (quiet_ > Duration::zero()) closer_ = std::thread([this] { closeWhenQuiet(); });
 }
 
 SdlSound::~SdlSound() {
-    if (!closer_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
+    if (!started_) return;
+    if (closer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        closer_.join();
     }
-    wake_.notify_all();
-    closer_.join();
     std::lock_guard lock(mutex_);
     if (open_) Mix_HaltChannel(-1);
     tails_.clear();

@@ -27,10 +27,12 @@ class SdlSound final : public SoundService {
 public:
     using Duration = std::chrono::milliseconds;
     static constexpr Duration kQuietBeforeClosing{2000};
+    // The device stays open: where no thread can watch it (a browser page).
+    static constexpr Duration kKeepOpen{0};
 
     // Assets are read on first use from `<assetsFolder>/sounds/<name>.wav`.
     // The device closes after `quietBeforeClosing` (up to twice that) with
-    // nothing playing.
+    // nothing playing; with kKeepOpen it stays open.
     explicit SdlSound(const std::filesystem::path& assetsFolder, Duration quietBeforeClosing = kQuietBeforeClosing);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
@@ -68,6 +70,7 @@ private:
 
     std::filesystem::path soundsFolder_;
     Duration quiet_;
+    bool started_ = false;  // the audio system started with a device
     bool available_ = false;
     bool open_ = false;
     Format format_;  // what the loaded chunks were converted to

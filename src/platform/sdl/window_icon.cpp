@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/sdl_media/pixel_surface.h"
 #include "render/icon_picture.h"
 
 namespace desktop {
@@ -15,7 +16,8 @@ constexpr int kSize = 64;
 void setWindowIcon(SDL_Window* window) {
     try {
         auto icon = render::drawIcon(kSize);
-        SDL_SetWindowIcon(window, icon->surface());
+        sdl::PixelSurface surface(icon->picture());
+        SDL_SetWindowIcon(window, surface.get());
     } catch (const std::runtime_error&) {
         // The system's default icon is shown instead.
     }

@@ -1,13 +1,13 @@
 #pragma once
-// Draws the stage as shown now into a software surface and writes it as PNG.
+// Draws the stage as shown now and writes it as PNG.
 
 #include <string>
 
 #include "runtime/stage.h"
 
-namespace desktop {
+namespace sdl {
 
 // Returns false and sets `error` when the file cannot be written.
 bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string& error);
 
-}  // namespace desktop
+}  // namespace sdl

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace sdl {
 
 struct FontFiles {
     std::filesystem::path regular;  // DejaVuSans.ttf
@@ -20,4 +20,4 @@ std::vector<std::filesystem::path> usualFontFolders();
 // what is missing, when either font is not found.
 std::optional<FontFiles> findFontFiles(const std::vector<std::filesystem::path>& folders, std::string& error);
 
-}  // namespace desktop
+}  // namespace sdl

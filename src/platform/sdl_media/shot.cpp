@@ -1,11 +1,13 @@
-#include "platform/sdl/shot.h"
+#include "platform/sdl_media/shot.h"
 
 #include <stdexcept>
 
+#include "platform/sdl_media/png_file.h"
+#include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 
-namespace desktop {
+namespace sdl {
 
 bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string& error) {
     auto fonts = findFontFiles(usualFontFolders(), error);
@@ -13,14 +15,15 @@ bool writeStagePng(const rt::Stage& stage, const std::string& file, std::string&
     try {
         // At the stage's size: the soft rings along the outlines smooth the edges.
         render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-        render::StageRenderer renderer(canvas.renderer(), *fonts, render::Edges::Feathered, canvas.drawnSurface());
+        TextPainter text(*fonts);
+        render::StageRenderer renderer(canvas.drawn(), text, render::Edges::Feathered);
         renderer.draw(stage);
         canvas.resolve();
-        return canvas.savePng(file, error);
+        return writePng(canvas.picture(), file, error);
     } catch (const std::runtime_error& e) {
         error = e.what();
         return false;
     }
 }
 
-}  // namespace desktop
+}  // namespace sdl

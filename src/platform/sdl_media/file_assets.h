@@ -8,7 +8,7 @@
 
 #include "platform/services.h"
 
-namespace desktop {
+namespace sdl {
 
 class FileAssets final : public platform::AssetService {
 public:
@@ -28,4 +28,4 @@ private:
 // Decodes a picture file; the error says why not.
 platform::PictureResult readPictureFile(const std::filesystem::path& file);
 
-}  // namespace desktop
+}  // namespace sdl

@@ -1,11 +1,11 @@
-#include "platform/sdl/text_painter.h"
+#include "platform/sdl_media/text_painter.h"
 
 #include <SDL_ttf.h>
 
 #include <cmath>
 #include <stdexcept>
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -21,7 +21,7 @@ int ttfAlign(rt::TextAlign align) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
-float alignedLeft(const TextBlock& b, float width) {
+float alignedLeft(const render::TextBlock& b, float width) {
     switch (b.align) {
         case rt::TextAlign::Left: return b.x + kGutter;
         case rt::TextAlign::Center: return b.x + (b.w - width) / 2;
@@ -32,15 +32,15 @@ float alignedLeft(const TextBlock& b, float width) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), files_(std::move(fonts)), quad_(renderer) {
+TextPainter::TextPainter(FontFiles fonts) : files_(std::move(fonts)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     font(16, false);
     font(16, true);
 }
 
 TextPainter::~TextPainter() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    dropTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     TTF_Quit();
 }
@@ -57,11 +57,31 @@ TTF_Font* TextPainter::font(int pixels, bool bold) {
 
 // Text breaks into lines at newlines, and at the box's width when the box is
 // tall enough for two lines; a one-line box keeps its text on one line.
-int TextPainter::wrapWidth(const TextBlock& block, TTF_Font* f, float pixelScale) const {
+int TextPainter::wrapWidth(const render::TextBlock& block, TTF_Font* f, float pixelScale) const {
     bool multiline = block.text.find('\n') != std::string::npos ||
                      block.h * pixelScale >= 2.f * static_cast<float>(TTF_FontLineSkip(f));
     if (!multiline) return 0;
     return std::max(1, static_cast<int>(std::lround((block.w - 2 * kGutter) * pixelScale)));
+}
+
+bool TextPainter::drawInto(render::Pixels& pixels) {
+    if (!target_ || !target_->shows(pixels)) {
+        dropTextures();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        target_ = std::make_unique<PixelSurface>(pixels);
+        renderer_ = SDL_CreateSoftwareRenderer(target_->get());
+        if (!renderer_) return false;
+    }
+    const render::PixelRect& clip = pixels.clip();
+    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, clip == pixels.whole() ? nullptr : &rect);
+    return true;
+}
+
+void TextPainter::dropTextures() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
 }
 
 const TextPainter::Rendered* TextPainter::rendered(const Key& key) {
@@ -84,14 +104,15 @@ const TextPainter::Rendered* TextPainter::rendered(const Key& key) {
     return &found->second;
 }
 
-void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const render::Paint& paint) {
-    if (block.text.empty()) return;
+void TextPainter::draw(const render::TextBlock& block, const rt::Matrix& m, const render::Paint& paint,
+                       render::Pixels& target) {
+    if (block.text.empty() || !drawInto(target)) return;
     float pixelScale = std::sqrt(m.c * m.c + m.d * m.d);  // screen pixels per local unit, upwards
     int pixels = static_cast<int>(std::lround(block.size * pixelScale));
     if (pixels < 1) return;
     TTF_Font* f = font(pixels, block.bold);
     int wrap = wrapWidth(block, f, pixelScale);
-    SDL_Color color = paint.apply(block.color);
+    rt::Color color = paint.apply(block.color);
     if (color.a == 0) return;
     std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
     const Rendered* r = rendered({block.text, pixels, block.bold, wrap, ttfAlign(block.align), rgb});
@@ -100,6 +121,7 @@ void TextPainter::draw(const TextBlock& block, const rt::Matrix& m, const render
     float left = alignedLeft(block, w), top = block.y + kGutter;
     if (m.b == 0 && m.c == 0) copyUpright(*r, m, {left, top}, {left + w, top + h}, color.a);
     else drawQuad(*r, m, {left, top}, {left + w, top + h}, color.a);
+    SDL_RenderFlush(renderer_);  // into the pixels, below what is drawn next
 }
 
 // Upright text is copied as a rectangle on whole pixels: sharp, and in
@@ -116,17 +138,16 @@ void TextPainter::copyUpright(const Rendered& r, const rt::Matrix& m, rt::Point 
 // Turned text: a textured quad, made fainter through its vertices.
 void TextPainter::drawQuad(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha) {
     SDL_SetTextureAlphaMod(r.texture, 255);
-    SDL_Color color{255, 255, 255, alpha};
     const rt::Point corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    int first = 0;
+    SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
         rt::Point p = m.apply(corners[i]);
-        int at = quad_.vertex({p.x, p.y}, color, uv[i]);
-        if (i == 0) first = at;
+        quad[i] = {{p.x, p.y}, {255, 255, 255, alpha}, uv[i]};
     }
-    quad_.quad(first, first + 1, first + 2, first + 3);
-    quad_.flush(r.texture);
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, r.texture, quad, 4, order, 6);
 }
 
 void TextPainter::endFrame() {
@@ -141,4 +162,4 @@ void TextPainter::endFrame() {
     }
 }
 
-}  // namespace desktop
+}  // namespace sdl

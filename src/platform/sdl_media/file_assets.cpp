@@ -1,4 +1,4 @@
-#include "platform/sdl/file_assets.h"
+#include "platform/sdl_media/file_assets.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-namespace desktop {
+namespace sdl {
 
 namespace fs = std::filesystem;
 
@@ -80,4 +80,4 @@ std::optional<std::string> FileAssets::text(const std::string& address) {
     return content.str();
 }
 
-}  // namespace desktop
+}  // namespace sdl

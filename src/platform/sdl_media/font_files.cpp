@@ -1,9 +1,9 @@
-#include "platform/sdl/font_files.h"
+#include "platform/sdl_media/font_files.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace desktop {
+namespace sdl {
 
 namespace fs = std::filesystem;
 
@@ -49,4 +49,4 @@ std::optional<FontFiles> findFontFiles(const std::vector<fs::path>& folders, std
     return std::nullopt;
 }
 
-}  // namespace desktop
+}  // namespace sdl
