@@ -58,7 +58,7 @@ void startOnce(benchmark::State& state, const rt::ArtLibrary* preloaded, const s
         desktop::DesktopServices services(options);
         game::Session session(art, services.services());
         session.start();
-        view.present(session.stage());
+        view.present(session);
         state.PauseTiming();
         state.SetLabel(SDL_GetCurrentVideoDriver());
     }

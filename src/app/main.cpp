@@ -10,6 +10,7 @@
 #include "driver/commands.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/screenshot.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/art_loader.h"
 
@@ -91,9 +92,9 @@ int main(int argc, char** argv) {
     if (headless && monkeySteps > 0)
         return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
     if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages, data.assets});
+    if (!shot.empty()) return driver::runShot(art, {shot, afterMs, store, seed, data.pages, data.assets}, std::cerr);
     desktop::DesktopOptions options{
         .assets = data.assets, .storeFolder = store, .pages = data.pages, .seed = seed, .record = record, .replay = replay,
         .fullScreen = fullScreen};
-    if (!shot.empty()) return desktop::runShot(art, options, shot, afterMs);
     return desktop::runWindow(art, options);
 }

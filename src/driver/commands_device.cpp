@@ -1,6 +1,7 @@
 // Device and service commands: keys, activation, the network, advert events
 // and relaunching. A program that has ended itself receives no more events.
 
+#include "driver/command_args.h"
 #include "driver/commands.h"
 #include "driver/script_error.h"
 
@@ -8,40 +9,26 @@ namespace driver {
 
 namespace {
 
-platform::Key keyNamed(const std::string& word) {
-    if (word == "back") return platform::Key::Back;
-    if (word == "menu") return platform::Key::Menu;
-    if (word == "search") return platform::Key::Search;
-    return platform::Key::Other;
-}
-
-// The game's lifecycle handlers, or null when the program cannot take events.
-platform::DeviceEvents* listener(ScriptContext& context) {
-    platform::HeadlessDevice& device = context.game.device();
-    return device.ended() ? nullptr : device.eventSink();
-}
-
 void key(ScriptContext& context, ScriptArgs& args) {
-    const platform::Key pressed = keyNamed(args.choice("a key", {"back", "menu", "search", "other"}));
+    const platform::Key pressed = readKey(args);
     args.finish();
-    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->keyPressed(pressed); });
+    context.game.session().keyPressed(pressed);
 }
 
 void deactivate(ScriptContext& context, ScriptArgs& args) {
     args.finish();
-    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->deactivated(); });
+    context.game.session().deactivated();
 }
 
 void activate(ScriptContext& context, ScriptArgs& args) {
     args.finish();
-    if (auto* sink = listener(context)) context.game.stage().deliver([&] { sink->activated(); });
+    context.game.session().activated();
 }
 
 void network(ScriptContext& context, ScriptArgs& args) {
     const bool on = args.choice("a network state", {"on", "off"}) == "on";
     args.finish();
-    if (context.game.device().ended()) return;
-    context.game.stage().deliver([&] { context.game.network().setActive(on); });
+    context.game.session().deliver([&] { context.game.network().setActive(on); });
 }
 
 platform::AdEvent adEventNamed(const std::string& word) {
@@ -58,8 +45,7 @@ void ad(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     platform::FakeAdClient* ads = context.game.fakeAds();
     if (!ads) throw ScriptError("advert events need the fake advert client (--ads fake)");
-    if (context.game.device().ended()) return;
-    context.game.stage().deliver([&] { ads->inject(event, kind); });
+    context.game.session().deliver([&] { ads->inject(event, kind); });
 }
 
 void relaunch(ScriptContext& context, ScriptArgs& args) {
@@ -69,11 +55,11 @@ void relaunch(ScriptContext& context, ScriptArgs& args) {
 
 // The first line of a recording: the program starts with this seed.
 void seed(ScriptContext& context, ScriptArgs& args) {
-    const long long value = args.count("a seed");
+    const std::uint64_t value = readSeed(args);
     args.finish();
     if (context.game.stage().now() != 0 || context.game.device().ended())
         throw ScriptError("seed starts the program afresh (virtual time 0); use relaunch first");
-    context.game.relaunchWithSeed(static_cast<std::uint64_t>(value));
+    context.game.relaunchWithSeed(value);
 }
 
 }  // namespace

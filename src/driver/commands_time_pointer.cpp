@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "driver/clip_path.h"
+#include "driver/command_args.h"
 #include "driver/commands.h"
 #include "driver/pointer_path.h"
 #include "driver/script_error.h"
@@ -28,19 +29,10 @@ rt::Point tapPointOf(ScriptContext& context, const std::string& path) {
     return *point;
 }
 
-rt::Point readPoint(ScriptArgs& args) {
-    const std::size_t from = args.position();
-    const double x = args.number("X");
-    const double y = args.number("Y");
-    const rt::Point p{static_cast<float>(x), static_cast<float>(y)};
-    if (!withinPointerReach(p)) throw ScriptError("point " + args.rawSince(from) + " is far outside the stage");
-    return p;
-}
-
 // Reads a PATH (`byPath`) or X Y, then finds the stage point while the program runs.
 std::optional<rt::Point> target(ScriptContext& context, ScriptArgs& args, bool byPath) {
     if (!byPath) {
-        rt::Point p = readPoint(args);
+        rt::Point p = readStagePoint(args);
         args.finish();
         if (programGone(context)) return std::nullopt;
         return p;
@@ -53,48 +45,48 @@ std::optional<rt::Point> target(ScriptContext& context, ScriptArgs& args, bool b
 
 void tap(ScriptContext& context, ScriptArgs& args, bool byPath) {
     if (auto p = target(context, args, byPath)) {
-        context.game.stage().pointerDown(p->x, p->y);
-        context.game.stage().pointerUp(p->x, p->y);
+        context.game.session().pointerDown(*p);
+        context.game.session().pointerUp(*p);
     }
 }
 
 void press(ScriptContext& context, ScriptArgs& args, bool byPath) {
-    if (auto p = target(context, args, byPath)) context.game.stage().pointerDown(p->x, p->y);
+    if (auto p = target(context, args, byPath)) context.game.session().pointerDown(*p);
 }
 
 void move(ScriptContext& context, ScriptArgs& args, bool byPath) {
-    if (auto p = target(context, args, byPath)) movePointer(context.game.stage(), *p);
+    if (auto p = target(context, args, byPath)) movePointer(context.game.session(), *p);
 }
 
 // One move straight onto the point, as a mouse reports one: nothing on the way.
 void moveAt(ScriptContext& context, ScriptArgs& args) {
-    if (auto p = target(context, args, false)) context.game.stage().pointerMove(p->x, p->y);
+    if (auto p = target(context, args, false)) context.game.session().pointerMove(*p);
 }
 
 void release(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     if (programGone(context)) return;
-    rt::Stage& stage = context.game.stage();
-    stage.pointerUp(stage.pointer().x, stage.pointer().y);
+    game::Session& session = context.game.session();
+    session.pointerUp(session.stage().pointer());
 }
 
 void wait(ScriptContext& context, ScriptArgs& args) {
-    const double ms = args.number("milliseconds");
+    const double ms = readWaitMs(args);
     args.finish();
-    if (ms < 0) throw ScriptError("cannot wait a negative time");
-    if (ms > kMaxWaitMs) throw ScriptError("cannot wait more than an hour (3600000 ms) in one line");
     if (programGone(context)) return;
-    rt::Stage& stage = context.game.stage();
-    const double until = stage.now() + ms;
+    game::Session& session = context.game.session();
+    const double until = session.stage().now() + ms;
     do {
-        stage.advanceTo(std::min(until, stage.now() + kEndCheckMs));
-    } while (stage.now() < until && !programGone(context));
+        session.step(std::min(until, session.stage().now() + kEndCheckMs));
+    } while (session.stage().now() < until && !programGone(context));
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
-    for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
+    game::Session& session = context.game.session();
+    for (long long i = 0; i < count && !programGone(context); ++i)
+        session.step(rt::Stage::tickTime(session.stage().ticks() + 1));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ void HeadlessGame::relaunchWithSeed(std::uint64_t seed) {
     relaunch();
 }
 
+game::Session& HeadlessGame::session() { return *launch_->session; }
+
 rt::Stage& HeadlessGame::stage() { return launch_->session->stage(); }
 
 game::Inspectable* HeadlessGame::game() { return launch_->session->game(); }

@@ -37,6 +37,8 @@ public:
     // Relaunches with another seed, kept for later relaunches.
     void relaunchWithSeed(std::uint64_t seed);
 
+    // The game as a host drives it; `stage()` is its stage.
+    game::Session& session();
     rt::Stage& stage();
     // Null while no game root runs.
     game::Inspectable* game();

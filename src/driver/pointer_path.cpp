@@ -23,8 +23,8 @@ std::vector<rt::Point> movePoints(rt::Point from, rt::Point to) {
     return points;
 }
 
-void movePointer(rt::Stage& stage, rt::Point to) {
-    for (rt::Point p : movePoints(stage.pointer(), to)) stage.pointerMove(p.x, p.y);
+void movePointer(game::Session& session, rt::Point to) {
+    for (rt::Point p : movePoints(session.stage().pointer(), to)) session.pointerMove(p);
 }
 
 }  // namespace driver

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
-#include "runtime/stage.h"
+#include "shell/session.h"
 
 namespace driver {
 
@@ -21,6 +21,6 @@ bool withinPointerReach(rt::Point p);
 // The points the pointer passes, excluding `from`, ending on `to`.
 std::vector<rt::Point> movePoints(rt::Point from, rt::Point to);
 
-void movePointer(rt::Stage& stage, rt::Point to);
+void movePointer(game::Session& session, rt::Point to);
 
 }  // namespace driver

@@ -125,8 +125,13 @@ public:
     virtual void endProgram() = 0;
     virtual bool ended() const = 0;
     virtual void keepAwake(bool on) = 0;
-    // The game registers its lifecycle handlers here.
-    virtual void setEventSink(DeviceEvents* sink) = 0;
+    // The game registers its lifecycle handlers here; the host's session
+    // passes the device's events to them.
+    void setEventSink(DeviceEvents* sink) { sink_ = sink; }
+    DeviceEvents* eventSink() const { return sink_; }
+
+private:
+    DeviceEvents* sink_ = nullptr;
 };
 
 // A loaded picture, or why there is none.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "driver_fixture.h"
 #include "platform/sdl/cursor_shape.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/key_map.h"
@@ -53,34 +54,24 @@ TEST(KeyMap, FullScreenKeysAreKeptFromTheGameAndOthersAreNamed) {
     }
 }
 
-// A stage whose root covers it all and logs each press and release with its position.
+// The window's input on a game of the sample art, in a window twice as wide
+// as the stage and as tall: the picture in the middle, a bar of 480 pixels
+// on either side. What reached the game shows as the stage's pointer.
 class PointerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::Symbol root;
-        root.name = "Root";
-        rt::Shape cover;
-        cover.x = 0, cover.y = 0, cover.w = rt::kStageWidth, cover.h = rt::kStageHeight;
-        cover.fill = rt::Color{};
-        root.shapes.push_back(cover);
-        art.add(root);
-        stage = std::make_unique<rt::Stage>(art, classes);
-        stage->start("Root");
-        for (auto [event, label] : {std::pair{rt::PointerEvent::Press, "press"}, std::pair{rt::PointerEvent::Release, "release"}})
-            stage->root().on(event, label, [this, label = std::string(label)](const rt::PointerInfo& info) {
-                log.push_back(label + " " + std::to_string(static_cast<int>(info.stageX)) + "," +
-                              std::to_string(static_cast<int>(info.stageY)));
-            });
-        input = std::make_unique<desktop::PointerInput>(*stage);
-    }
-
     void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x, e.button.y = y;
-        input->handle(e, window);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x, e.button.y = y;
+        }
+        input.handle(e, window);
+        note();
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
@@ -89,32 +80,54 @@ protected:
         e.tfinger.touchId = device;
         e.tfinger.fingerId = id;
         e.tfinger.x = x, e.tfinger.y = y;
-        input->handle(e, window);
+        input.handle(e, window);
+        note();
     }
 
-    rt::ArtLibrary art;
-    rt::ClassRegistry classes;
-    std::unique_ptr<rt::Stage> stage;
-    std::unique_ptr<desktop::PointerInput> input;
+    // Each change of the game's pointer: "down X,Y" or "up X,Y".
+    void note() {
+        const rt::Stage& stage = game.stage();
+        std::string now = std::string(stage.pointerIsDown() ? "down " : "up ") +
+                          std::to_string(static_cast<int>(stage.pointer().x)) + "," +
+                          std::to_string(static_cast<int>(stage.pointer().y));
+        if (log.empty() ? now != "up 0,0" : log.back() != now) log.push_back(now);
+    }
+
+    testing_driver::DriverFixture fixture;
+    driver::HeadlessGame& game = fixture.game;
+    desktop::PointerInput input{game.session()};
+    rt::Viewport window{1920, 640};
     std::vector<std::string> log;
-    SDL_Point window{1920, 320};  // twice as wide, half as tall as the stage
 };
 
-TEST_F(PointerTest, MousePositionsAreMappedBackThroughTheStretch) {
+TEST_F(PointerTest, MousePositionsAreMappedThroughTheViewportAndBarsTakeNothing) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 300);  // on the left bar
+    mouse(SDL_MOUSEBUTTONUP, 100, 300);
+    mouse(SDL_MOUSEBUTTONDOWN, 1500, 10);  // on the right bar
+    mouse(SDL_MOUSEBUTTONUP, 1500, 10);
+    EXPECT_TRUE(log.empty());
     mouse(SDL_MOUSEBUTTONDOWN, 960, 160);
-    mouse(SDL_MOUSEBUTTONUP, 1900, 300);
-    EXPECT_EQ(log, (std::vector<std::string>{"press 480,320", "release 950,600"}));
+    mouse(SDL_MOUSEBUTTONUP, 1430, 630);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 480,160", "up 950,630"}));
+}
+
+TEST_F(PointerTest, ADragThatLeavesThePictureGoesOnPastTheStageEdge) {
+    mouse(SDL_MOUSEBUTTONDOWN, 500, 100);
+    mouse(SDL_MOUSEMOTION, 300, 100);  // over the left bar, still held
+    mouse(SDL_MOUSEBUTTONUP, 300, 100);
+    mouse(SDL_MOUSEMOTION, 200, 50);   // not held: nothing follows it onto the bar
+    EXPECT_EQ(log, (std::vector<std::string>{"down 20,100", "down -180,100", "up -180,100"}));
 }
 
 TEST_F(PointerTest, TouchesArriveOnceAndOnlyTheFirstFingerCounts) {
-    finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
-    mouse(SDL_MOUSEBUTTONDOWN, 480, 160, SDL_TOUCH_MOUSEID);  // SDL's mouse copy of the touch
-    finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);                    // a second finger
-    finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
+    finger(SDL_FINGERDOWN, 7, 0.375f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 720, 320, SDL_TOUCH_MOUSEID);  // SDL's mouse copy of the touch
+    finger(SDL_FINGERDOWN, 8, 0.6f, 0.9f);                    // a second finger
+    finger(SDL_FINGERUP, 8, 0.6f, 0.9f);
     finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
-    mouse(SDL_MOUSEBUTTONUP, 960, 160, SDL_TOUCH_MOUSEID);
-    finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID);  // SDL's touch copy of a click
-    EXPECT_EQ(log, (std::vector<std::string>{"press 240,320", "release 480,320"}));
+    mouse(SDL_MOUSEBUTTONUP, 960, 320, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERDOWN, 9, 0.5f, 0.1f, SDL_MOUSE_TOUCHID);  // SDL's touch copy of a click
+    EXPECT_EQ(log, (std::vector<std::string>{"down 240,320", "up 480,320"}));
 }
 
 TEST(Cursor, HandWhileTheTargetOrAnAncestorIsInButtonMode) {
@@ -158,7 +171,7 @@ public:
 TEST(DesktopDevice, PassesOnlyChangesOfFocusAndEveryKey) {
     desktop::DesktopDevice device;
     EventLog sink;
-    device.setEventSink(&sink);
+    device.forwardTo(&sink);
     device.setActive(true);  // already active at start
     device.setActive(false);
     device.setActive(false);  // minimised after losing focus
@@ -174,13 +187,13 @@ TEST(DesktopDevice, PassesOnlyChangesOfFocusAndEveryKey) {
 TEST(DesktopDevice, ClosingTheWindowDeactivatesBeforeEnding) {
     desktop::DesktopDevice device;
     EventLog sink;
-    device.setEventSink(&sink);
+    device.forwardTo(&sink);
     device.closeWindow();
     EXPECT_EQ(sink.log, (std::vector<std::string>{"deactivated"}));
     EXPECT_TRUE(device.ended());
 
     desktop::DesktopDevice minimised;
-    minimised.setEventSink(&sink);
+    minimised.forwardTo(&sink);
     sink.log.clear();
     minimised.setActive(false);  // already saved when it went to the background
     minimised.closeWindow();

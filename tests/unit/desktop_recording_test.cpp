@@ -11,6 +11,8 @@
 
 #include "driver/clip_path.h"
 #include "driver/driver.h"
+#include "driver/recording.h"
+#include "driver/script_error.h"
 #include "driver/headless_game.h"
 #include "driver/query.h"
 #include "driver/script_lexer.h"
@@ -19,8 +21,9 @@
 #include "platform/common/file_record.h"
 #include "platform/common/temp_folder.h"
 #include "platform/sdl/desktop_device.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/pointer_input.h"
-#include "platform/sdl/recorded_session.h"
+#include "platform/sdl/recording_file.h"
 #include "platform/sdl/session_replay.h"
 #include "platform/sdl/session_recorder.h"
 #include "runtime/art_loader.h"
@@ -33,7 +36,7 @@ const rt::ArtLibrary& gameArt() {
     return art;
 }
 
-constexpr SDL_Point kWindow{rt::kStageWidth, rt::kStageHeight};
+const rt::Viewport kWindow = rt::Viewport::ofStage();
 
 // One run of the program in a "window": its device and pointer input, both
 // recording, on a launch of the game under stand-ins.
@@ -41,9 +44,9 @@ struct WindowRun {
     desktop::DesktopDevice device;
     desktop::PointerInput pointer;
 
-    WindowRun(driver::HeadlessGame& game, desktop::SessionRecorder& recorder) : pointer(game.stage(), &recorder) {
+    WindowRun(driver::HeadlessGame& game, desktop::SessionRecorder& recorder) : pointer(game.session(), &recorder) {
         recorder.followTime(game.stage());
-        device.setEventSink(game.device().eventSink());
+        device.forwardTo(&game.session());
         device.recordTo(&recorder);
     }
 };
@@ -51,12 +54,9 @@ struct WindowRun {
 // The player's hand on the live game, in whole milliseconds as the window's clock runs.
 class RecordedSession {
 public:
-    RecordedSession() : live_(gameArt(), {liveStore_.path(), false, 7}), recorder_(script_) {
-        recorder_.begin(7);
-        run_ = std::make_unique<WindowRun>(live_, recorder_);
-    }
+    RecordedSession() : live_(gameArt(), {liveStore_.path(), false, 7}) { record(); }
 
-    void wait(double ms) { live_.stage().advanceTo(live_.stage().now() + ms); }
+    void wait(double ms) { live_.session().step(live_.stage().now() + ms); }
 
     void mouse(Uint32 type, rt::Point at) {
         SDL_Event e{};
@@ -92,12 +92,13 @@ public:
 
     desktop::DesktopDevice& device() { return run_->device; }
 
-    // The window closes and the program is started again, recording on.
+    // The window closes and the program is started again, recorded anew;
+    // the two recordings, joined by a relaunch, make one of two runs.
     void closeAndStartAgain() {
         device().closeWindow();
         live_.relaunch();
-        recorder_.relaunched();
-        run_ = std::make_unique<WindowRun>(live_, recorder_);
+        script_ << "relaunch\n";
+        record();
     }
 
     driver::Value query(const std::string& line) {
@@ -118,10 +119,16 @@ public:
     const std::filesystem::path& liveStore() const { return liveStore_.path(); }
 
 private:
+    void record() {
+        recorder_ = std::make_unique<desktop::SessionRecorder>(script_);
+        recorder_->begin(7);
+        run_ = std::make_unique<WindowRun>(live_, *recorder_);
+    }
+
     platform::TempFolder liveStore_;
     driver::HeadlessGame live_;
     std::ostringstream script_;
-    desktop::SessionRecorder recorder_;
+    std::unique_ptr<desktop::SessionRecorder> recorder_;
     std::unique_ptr<WindowRun> run_;
 };
 
@@ -144,7 +151,8 @@ std::vector<std::string> deviceLinesWithTimes(const std::string& script) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("wait ", 0) == 0) now += std::stod(line.substr(5));
         if (line == "relaunch") now = 0;
-        if (line.rfind("key ", 0) == 0 || line == "activate" || line == "deactivate" || line == "relaunch")
+        if (line.rfind("key ", 0) == 0 || line == "activate" || line == "deactivate" || line == "relaunch" ||
+            line.rfind("seed ", 0) == 0)
             lines.push_back(std::to_string(now) + " " + line);
     }
     return lines;
@@ -153,23 +161,26 @@ std::vector<std::string> deviceLinesWithTimes(const std::string& script) {
 // The window's replay: each run on a new launch, the window's frames 17 ms
 // apart, until the last step of the run is played; what reaches the device
 // is recorded again.
-void replayInFrames(const desktop::RecordedSession& recording, const std::filesystem::path& store,
-                    std::string& label, desktop::SessionRecorder& again) {
-    driver::HeadlessGame game(gameArt(), {store, false, recording.seed});
-    for (std::size_t run = 0; run < recording.runs.size(); ++run) {
+void replayInFrames(const driver::Recording& recording, const std::filesystem::path& store, std::string& label,
+                    std::ostringstream& rerecorded) {
+    driver::HeadlessGame game(gameArt(), {store, false, recording.front().seed});
+    std::unique_ptr<desktop::SessionRecorder> again;
+    for (std::size_t run = 0; run < recording.size(); ++run) {
         if (run > 0) {
-            game.relaunch();
-            again.relaunched();
+            game.relaunchWithSeed(recording[run].seed);
+            rerecorded << "relaunch\n";
         }
-        again.followTime(game.stage());
+        again = std::make_unique<desktop::SessionRecorder>(rerecorded);
+        again->begin(recording[run].seed);
+        again->followTime(game.stage());
         desktop::DesktopDevice device;
-        device.setEventSink(game.device().eventSink());
-        device.recordTo(&again);
-        const auto& steps = recording.runs[run];
-        desktop::SessionReplay replay(steps, run + 1 < recording.runs.size());
+        device.forwardTo(&game.session());
+        device.recordTo(again.get());
+        const auto& steps = recording[run].steps;
+        desktop::SessionReplay replay(recording[run], run + 1 < recording.size());
         const double end = steps.empty() ? 0 : steps.back().atMs;
         for (double frame = 17; frame < end + 17 && !replay.runOver(); frame += 17)
-            replay.advanceTo(game.stage(), device, std::min(frame, end));
+            replay.stepTo(game.session(), device, std::min(frame, end));
     }
     label = game.stage().root().currentLabel();
 }
@@ -213,14 +224,12 @@ TEST(Recording, ASessionAcrossASaveAndARelaunchReplaysHeadlessToTheSameEnd) {
 
     // Played in the window instead, frame by frame, it ends there too.
     std::istringstream in(recorded);
-    std::string error, label;
-    auto recording = desktop::readRecording(in, error);
-    ASSERT_TRUE(recording) << error;
-    ASSERT_EQ(recording->runs.size(), 2u);
+    std::string label;
+    const driver::Recording recording = driver::readRecording(in);
+    ASSERT_EQ(recording.size(), 2u);
     platform::TempFolder windowStore;
     std::ostringstream rerecorded;
-    desktop::SessionRecorder again(rerecorded);
-    replayInFrames(*recording, windowStore.path(), label, again);
+    replayInFrames(recording, windowStore.path(), label, rerecorded);
     EXPECT_EQ(label, "f1");
     EXPECT_EQ(deviceLinesWithTimes(rerecorded.str()), deviceLinesWithTimes(recorded));
     EXPECT_EQ(platform::FileRecord::peek(windowStore.path(), game::kSavedGameStore), saved);
@@ -248,15 +257,100 @@ TEST(Recording, ALineThisBuildCannotPlayStopsTheReplayWithItsNumber) {
     }
 }
 
-TEST(Recording, TheWindowRefusesALineThatIsNoPartOfARecordingWithItsNumber) {
-    for (const char* text : {"seed 1\nwait 10\ntap play_btn\n", "seed 1\nwait 10\nkey volume-up\n",
-                             "seed 1\nwait 10\npress-at 3 x\n", "wait 5\nrelease\nseed 1\n"}) {
-        SCOPED_TRACE(text);
-        std::istringstream in(text);
-        std::string error;
-        EXPECT_FALSE(desktop::readRecording(in, error));
-        EXPECT_EQ(error.substr(0, 2), "3:");
+// The window reads a recording with the driver's script reader: the same
+// errors, with the line's number, before any window opens.
+TEST(Recording, TheWindowRefusesWhatIsNoRecordingWithTheDriversErrors) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"seed 1\nwait 10\ntap play_btn\n", "ERROR 3: tap is no line of a recording"},
+        {"seed 1\nwait 10\nswipe-at 3 4\n", "ERROR 3: unknown command swipe-at"},
+        {"seed 1\nwait 10\nkey volume-up\n", "ERROR 3: expected a key (back|menu|search|other), found volume-up"},
+        {"seed 1\nwait 10\npress-at 3 x\n", "ERROR 3: "},
+        {"seed 1\nwait -4\n", "ERROR 2: cannot wait a negative time"},
+        {"seed 1\npress-at 5000 10\n", "ERROR 2: point 5000 10 is far outside the stage"},
+        {"seed 1\nwait 5\nseed 2\n", "ERROR 3: seed starts the program afresh"},
+        {"# a comment\nwait 5\nrelease\n", "ERROR 2: a recording begins with its seed line"},
+        {"", "it is empty"},
+        {"\n# nothing but a comment\n", "it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::istringstream in(c.text);
+        try {
+            driver::readRecording(in);
+            ADD_FAILURE() << "read as a recording";
+        } catch (const driver::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).find(c.error), 0u) << e.what();
+        }
     }
+    std::istringstream twoRuns("seed 4\nwait 5\nrelaunch\nseed 6\nwait 1\npress-at 1 2\n");
+    const driver::Recording read = driver::readRecording(twoRuns);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].seed, 4u);
+    EXPECT_EQ(read[1].seed, 6u);
+    ASSERT_EQ(read[1].steps.size(), 1u);
+    EXPECT_EQ(read[1].steps[0].atMs, 1);
+}
+
+// What `--replay` and `--record` name is checked before a window opens:
+// each refusal names the file, exits 2 and opens no window.
+TEST(Recording, ABadReplayOrRecordFileIsRefusedByNameBeforeAnyWindow) {
+    platform::TempFolder folder;
+    const auto noSeed = folder.path() / "no-seed.script";
+    std::ofstream(noSeed) << "wait 10\npress-at 1 1\n";
+    const auto missing = folder.path() / "missing.script";
+    struct Case {
+        const char* what;
+        std::filesystem::path replay, record;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a folder to replay", folder.path(), {}, "cannot read the recording " + folder.path().string()},
+        {"a file that is not there", missing, {}, "cannot read the recording " + missing.string()},
+        {"an empty file", "/dev/null", {}, "the recording /dev/null cannot be played: it is empty"},
+        {"no seed line", noSeed, {}, "the recording " + noSeed.string() + " cannot be played: ERROR 1: a recording begins with its seed line"},
+        {"a folder to record into", {}, folder.path(), "cannot record into " + folder.path().string() + ": it is not a file"},
+        {"a device to record into", {}, "/dev/full", "cannot record into /dev/full: it is not a file"},
+        {"a folder that is not there", {}, missing / "deeper" / "x.script", "cannot write the recording "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop::DesktopOptions options;
+        options.replay = c.replay;
+        options.record = c.record;
+        testing::internal::CaptureStderr();
+        const int status = desktop::runWindow(gameArt(), options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(said.find("sixrooms: " + c.error), 0u) << said;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a temporary file is left";
+}
+
+// A recording replaces the file it is written to, whole, and only once the
+// session is over: an old recording there is neither added to nor cut short.
+TEST(Recording, ARecordingReplacesItsFileOnlyWhenTheSessionEnds) {
+    platform::TempFolder folder;
+    const auto file = folder.path() / "session.script";
+    std::ofstream(file) << "seed 3\nwait 10\n";
+    {
+        desktop::RecordingFile recording(file, 8);
+        recording.recorder().key(platform::Key::Back);
+        std::ifstream old(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "seed 3\nwait 10\n");
+        recording.commit();
+    }
+    std::ifstream now(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(now), {}), "seed 8\nkey back\n");
+    {
+        desktop::RecordingFile abandoned(file, 9);  // the program fails before the end
+    }
+    std::ifstream still(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(still), {}), "seed 8\nkey back\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(Recording, ASeedStartsTheProgramAndOnlyFromAFreshLaunch) {

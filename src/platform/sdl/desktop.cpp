@@ -3,24 +3,16 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/common/file_store.h"
+#include "driver/recording.h"
 #include "platform/common/temp_folder.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/logging_browser.h"
-#include "platform/headless/logging_sound.h"
-#include "platform/headless/switchable_network.h"
 #include "platform/sdl/desktop_services.h"
-#include "platform/sdl_media/file_assets.h"
 #include "platform/sdl/game_window.h"
-#include "platform/sdl/recorded_session.h"
 #include "platform/sdl/recording_file.h"
 #include "platform/sdl/session_replay.h"
-#include "platform/sdl_media/shot.h"
 #include "platform/sdl/window_icon.h"
 #include "shell/session.h"
 
@@ -62,56 +54,53 @@ bool drawsNowhere(const std::string& driver) {
 }
 
 // Each run of the recording in turn, on a store of its own, until the window closes.
-void replayInWindow(GameWindow& view, const rt::ArtLibrary& art, const RecordedSession& recording,
+void replayInWindow(GameWindow& view, const rt::ArtLibrary& art, const driver::Recording& recording,
                     DesktopOptions options) {
     platform::TempFolder store;
     options.storeFolder = store.path();
-    options.seed = recording.seed;
-    for (std::size_t run = 0; run < recording.runs.size(); ++run) {
+    for (std::size_t run = 0; run < recording.size(); ++run) {
+        options.seed = recording[run].seed;
         DesktopServices services(options);
         game::Session session(art, services.services());
-        SessionReplay replay(recording.runs[run], run + 1 < recording.runs.size());
+        const bool last = run + 1 == recording.size();
+        SessionReplay replay(recording[run], !last);
         view.play(session, services, &replay);
         if (services.device().closedByPlayer()) return;
+        if (last) view.showReplayEnd(session);
     }
 }
 
-int playInWindow(SDL_Window* window, const sdl::FontFiles& fonts, const rt::ArtLibrary& art, DesktopOptions options,
-                 const std::optional<RecordedSession>& recorded) {
+int playInWindow(SDL_Window* window, const sdl::FontFiles& fonts, const rt::ArtLibrary& art, const DesktopOptions& options,
+                 const std::optional<driver::Recording>& recorded, RecordingFile* recording) {
+    GameWindow view(window, fonts);
     if (recorded) {
-        GameWindow view(window, fonts);
         replayInWindow(view, art, *recorded, options);
         return 0;
     }
-    std::unique_ptr<RecordingFile> recording;
-    if (!options.record.empty()) {
-        std::string error;
-        recording = openRecording(options.record, options.seed, error);
-        if (!recording) return fail(error);
-        options.seed = recording->seed;
-    }
-    GameWindow view(window, fonts);
     DesktopServices services(options);
     game::Session session(art, services.services());
     if (recording) {
-        services.recordTo(recording->recorder.get());
-        recording->recorder->followTime(session.stage());
+        services.recordTo(&recording->recorder());
+        recording->recorder().followTime(session.stage());
     }
     view.play(session, services);
+    if (recording) recording->commit();
     return 0;
 }
 
 }  // namespace
 
 int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
-    std::string error;
-    std::optional<RecordedSession> recorded;
-    if (!options.replay.empty()) {
-        std::ifstream in(options.replay);
-        if (!in) return fail("cannot read the recording " + options.replay.string());
-        recorded = readRecording(in, error);
-        if (!recorded) return fail(options.replay.string() + " line " + error);
+    // What the command line names is checked before a window opens.
+    std::optional<driver::Recording> recorded;
+    std::unique_ptr<RecordingFile> recording;
+    try {
+        if (!options.replay.empty()) recorded = driver::readRecordingFile(options.replay);
+        if (!options.record.empty()) recording = std::make_unique<RecordingFile>(options.record, options.seed);
+    } catch (const std::exception& e) {
+        return fail(e.what());
     }
+    std::string error;
     auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return fail(error);
     if (noDisplayNamed()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -131,39 +120,13 @@ int runWindow(const rt::ArtLibrary& art, const DesktopOptions& options) {
     setWindowIcon(window);
     int status = 0;
     try {
-        status = playInWindow(window, *fonts, art, options, recorded);
+        status = playInWindow(window, *fonts, art, options, recorded, recording.get());
     } catch (const std::exception& e) {
         status = fail(e.what());
     }
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
-}
-
-int runShot(const rt::ArtLibrary& art, const DesktopOptions& options, const std::string& file, double afterMs) {
-    try {
-        // A store folder of its own, so the player's saved game neither shows
-        // in the screenshot nor is touched by it; removed afterwards.
-        std::unique_ptr<platform::TempFolder> scratch;
-        if (options.storeFolder.empty()) scratch = std::make_unique<platform::TempFolder>();
-        platform::LoggingSound sound;
-        platform::FileStore store(scratch ? scratch->path() : options.storeFolder);
-        platform::SwitchableNetwork network;
-        platform::LoggingBrowser browser;
-        platform::NoAdClient ads;
-        platform::HeadlessDevice device;
-        sdl::FileAssets assets(options.assets);
-        platform::Services services{&sound, &store, &network, &browser, &ads, &device,
-                                    platform::Settings::fromBuild(options.pages), &assets};
-        game::Session session(art, services);
-        session.start();
-        session.stage().advanceTo(afterMs);
-        std::string error;
-        if (!sdl::writeStagePng(session.stage(), file, error)) return fail(error);
-        return 0;
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
 }
 
 }  // namespace desktop

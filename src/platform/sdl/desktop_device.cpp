@@ -12,10 +12,10 @@ void DesktopDevice::keepAwake(bool on) {
 void DesktopDevice::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (!sink_) return;
+    if (!session_) return;
     if (recorder_) recorder_->activation(active);
-    if (active) sink_->activated();
-    else sink_->deactivated();
+    if (active) session_->activated();
+    else session_->deactivated();
 }
 
 void DesktopDevice::closeWindow() {
@@ -25,9 +25,9 @@ void DesktopDevice::closeWindow() {
 }
 
 void DesktopDevice::keyPressed(platform::Key key) {
-    if (!sink_) return;
+    if (!session_) return;
     if (recorder_) recorder_->key(key);
-    sink_->keyPressed(key);
+    session_->keyPressed(key);
 }
 
 }  // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 // The device on the desktop: the window loop asks it whether to go on, and
-// hands it focus changes and keys to pass to the game.
+// hands it focus changes and keys to pass on to the game's session.
 
 #include "platform/sdl/session_recorder.h"
 #include "platform/services.h"
@@ -13,7 +13,9 @@ public:
     bool ended() const override { return ended_; }
     // Keeps the screen saver off while on.
     void keepAwake(bool on) override;
-    void setEventSink(platform::DeviceEvents* sink) override { sink_ = sink; }
+    // Focus changes and keys go to `session` (the game's session, which
+    // passes them to the game's handlers).
+    void forwardTo(platform::DeviceEvents* session) { session_ = session; }
     // What reaches the game is also written to `recorder` (null: nothing is).
     void recordTo(SessionRecorder* recorder) { recorder_ = recorder; }
 
@@ -30,7 +32,7 @@ private:
     bool ended_ = false;
     bool closed_ = false;
     bool active_ = true;
-    platform::DeviceEvents* sink_ = nullptr;
+    platform::DeviceEvents* session_ = nullptr;
     SessionRecorder* recorder_ = nullptr;
 };
 

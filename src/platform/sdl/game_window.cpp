@@ -5,9 +5,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/sdl/fault_notes.h"
 #include "platform/sdl/framebuffer_choice.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/replay_end_notice.h"
+#include "platform/sdl/window_size.h"
 
 namespace desktop {
 
@@ -15,12 +16,8 @@ namespace {
 
 // Asleep at most this long with nothing due: the network is polled on waking.
 constexpr double kLongestSleepMs = 500;
-
-SDL_Point windowSize(SDL_Window* window) {
-    SDL_Point size{0, 0};
-    SDL_GetWindowSize(window, &size.x, &size.y);
-    return size;
-}
+// How long the end of a replay stays on screen when no key cuts it short.
+constexpr Uint32 kReplayEndPauseMs = 3000;
 
 SDL_Surface* screenOf(SDL_Window* window) {
     SDL_Surface* screen = SDL_GetWindowSurface(window);
@@ -28,11 +25,15 @@ SDL_Surface* screenOf(SDL_Window* window) {
     return screen;
 }
 
+SDL_Rect shifted(const SDL_Rect& r, const rt::PixelRect& by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
+
 }  // namespace
 
-GameWindow::GameWindow(SDL_Window* window, const sdl::FontFiles& fonts) : window_(window), text_(fonts) {
+GameWindow::GameWindow(SDL_Window* window, const sdl::FontFiles& fonts)
+    : window_(window), fonts_(fonts), text_(fonts), faults_(std::cerr) {
     chooseWindowFramebuffer();
-    fitPicture(screenOf(window_));
+    SDL_Surface* screen = screenOf(window_);
+    fitPicture({screen->w, screen->h});
 }
 
 double GameWindow::clockMs() const {
@@ -41,101 +42,118 @@ double GameWindow::clockMs() const {
 }
 
 void GameWindow::play(game::Session& session, DesktopServices& services, SessionReplay* replay) {
-    rt::Stage& stage = session.stage();
-    PointerInput pointer(stage, services.recorder());
-    FaultNotes faults(std::cerr);
-    faults.run([&] { session.start(); });
+    PointerInput pointer(session, services.recorder());
+    services.device().forwardTo(&session);
+    faults_.run([&] { session.start(); });
     start_ = SDL_GetPerformanceCounter();
-    while (!services.device().ended() && !(replay && replay->runOver())) {
+    game::StepResult due;
+    faults_.run([&] { due = step(session, services.device(), replay); });
+    while (!session.ended() && !(replay && (replay->runOver() || replay->recordingOver()))) {
+        if (due.showPicture) present(session);
         SDL_Event event;
-        bool woken = SDL_WaitEventTimeout(&event, msToSleep(stage, replay)) == 1;
+        bool woken = SDL_WaitEventTimeout(&event, msToSleep(due, replay)) == 1;
         // The game catches up with the clock before it hears what woke it.
-        faults.run([&] { catchUp(stage, services.device(), replay); });
-        // Keys, focus and network changes reach the game as events of the
-        // stage, so clips they discard live until the handler returns.
+        faults_.run([&] { due = step(session, services.device(), replay); });
         for (bool more = woken; more; more = SDL_PollEvent(&event) == 1)
-            faults.run([&] { stage.deliver([&] { handle(event, pointer, services, replay); }); });
-        faults.run([&] {
-            stage.deliver([&] { services.network().poll(); });
-            catchUp(stage, services.device(), replay);
+            faults_.run([&] { handle(event, session, pointer, services, replay); });
+        faults_.run([&] {
+            session.deliver([&] { services.network().poll(); });
+            due = step(session, services.device(), replay);
         });
-        cursor_.update(stage);
-        lookWaiting_ = true;
-        showChanges(stage);
+        cursor_.update(session.stage());
     }
+    if (due.showPicture) present(session);
 }
 
-void GameWindow::catchUp(rt::Stage& stage, DesktopDevice& device, SessionReplay* replay) const {
-    if (replay) replay->advanceTo(stage, device, clockMs());
-    else stage.advanceTo(clockMs());
+game::StepResult GameWindow::step(game::Session& session, DesktopDevice& device, SessionReplay* replay) const {
+    return replay ? replay->stepTo(session, device, clockMs()) : session.step(clockMs());
 }
 
-// Until the game's next event, or the next tick when a changed picture waits to be shown.
-int GameWindow::msToSleep(const rt::Stage& stage, const SessionReplay* replay) const {
+// Until the game's next event, or a replay's next step.
+int GameWindow::msToSleep(const game::StepResult& due, const SessionReplay* replay) const {
     double now = clockMs();
     double until = now + kLongestSleepMs;
-    if (auto due = stage.nextEventDue()) until = std::min(until, *due);
+    if (due.nextDueMs) until = std::min(until, *due.nextDueMs);
     if (auto step = replay ? replay->nextStepDue() : std::nullopt) until = std::min(until, *step);
-    if (lookWaiting_) until = std::min(until, rt::Stage::tickTime(stage.ticks() + 1));
     return static_cast<int>(std::clamp(std::ceil(until - now), 0.0, kLongestSleepMs));
 }
 
-// At most once a game tick: input between ticks is seen on the next one.
-void GameWindow::showChanges(const rt::Stage& stage) {
-    if (stage.ticks() == lookedOnTick_ && !reshow_) return;
-    lookedOnTick_ = stage.ticks();
-    lookWaiting_ = false;
-    present(stage);
-}
-
-void GameWindow::present(const rt::Stage& stage) {
+void GameWindow::present(game::Session& session) {
     SDL_Surface* screen = screenOf(window_);
-    fitPicture(screen);
-    rt::PictureChange change = watch_.look(stage.root());
+    const rt::Viewport view = currentView();
+    if (!shownIn_ || !(*shownIn_ == view)) {
+        fitPicture(view);
+        session.redrawWhole();
+    }
+    const rt::PictureChange& change = session.lookAtPicture();
     SDL_Surface* picture = shown_->get();
     std::vector<SDL_Rect> drawn;
     if (change.whole) {
-        drawing_->draw(stage);
+        drawing_->draw(session.stage());
         drawn.push_back({0, 0, picture->w, picture->h});
     } else if (!change.none()) {
-        for (const render::PixelRect& r : drawing_->drawRegions(stage, change.regions, watch_))
+        for (const render::PixelRect& r : drawing_->drawRegions(session.stage(), change.regions, session.pictureWatch()))
             drawn.push_back({r.x, r.y, r.w, r.h});
     }
-    if (reshow_) drawn = {{0, 0, picture->w, picture->h}};
-    reshow_ = false;
     if (drawn.empty()) return;
     std::int64_t pixels = 0;
+    std::vector<SDL_Rect> onScreen;
     for (SDL_Rect& r : drawn) {
-        SDL_BlitSurface(picture, &r, screen, &r);
+        SDL_Rect to = shifted(r, view.picture());
+        SDL_BlitSurface(picture, &r, screen, &to);
+        onScreen.push_back(to);
         pixels += static_cast<std::int64_t>(r.w) * r.h;
     }
-    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+    if (change.whole) {
+        fillBars(screen, view);
+        onScreen = {{0, 0, view.windowWidth(), view.windowHeight()}};
+    }
+    SDL_UpdateWindowSurfaceRects(window_, onScreen.data(), static_cast<int>(onScreen.size()));
+    shownIn_ = view;
     log_.shown(pixels);
 }
 
-// The picture has the window's size; a new size starts a new picture.
-void GameWindow::fitPicture(SDL_Surface* screen) {
-    if (picture_ && picture_->picture().width() == screen->w && picture_->picture().height() == screen->h) return;
+// The picture has the size of its place in the window; a new size starts a new picture.
+void GameWindow::fitPicture(const rt::Viewport& view) {
+    const rt::PixelRect& place = view.picture();
+    if (picture_ && picture_->picture().width() == place.width && picture_->picture().height() == place.height) return;
     drawing_.reset();
     shown_.reset();
-    picture_ = std::make_unique<render::SoftwareCanvas>(std::max(screen->w, 1), std::max(screen->h, 1));
+    picture_ = std::make_unique<render::SoftwareCanvas>(place.width, place.height);
     shown_ = std::make_unique<sdl::PixelSurface>(picture_->picture());
     SDL_SetSurfaceBlendMode(shown_->get(), SDL_BLENDMODE_NONE);
     drawing_ = std::make_unique<render::StageRenderer>(picture_->drawn(), text_, render::Edges::Feathered);
-    watch_.forget();
 }
 
-void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services, bool replaying) {
+void GameWindow::fillBars(SDL_Surface* screen, const rt::Viewport& view) const {
+    const rt::PixelRect& p = view.picture();
+    const int w = view.windowWidth(), h = view.windowHeight();
+    const Uint32 dark = SDL_MapRGB(screen->format, rt::kBarColour.r, rt::kBarColour.g, rt::kBarColour.b);
+    const SDL_Rect bars[] = {{0, 0, w, p.y},
+                             {0, p.y + p.height, w, h - p.y - p.height},
+                             {0, p.y, p.x, p.height},
+                             {p.x + p.width, p.y, w - p.x - p.width, p.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, dark);
+}
+
+rt::Viewport GameWindow::currentView() {
+    if (!size_) size_ = realWindowSize(window_, *screenOf(window_));
+    return {size_->x, size_->y};
+}
+
+void GameWindow::handle(const SDL_Event& event, game::Session& session, PointerInput& pointer,
+                        DesktopServices& services, bool replaying) {
     DesktopDevice& device = services.device();
     if (replaying) {  // the recording plays: only closing and showing the window count
         if (event.type == SDL_QUIT) device.closeWindow();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) reshow_ = true;
+        if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window, session, device);
         return;
     }
-    if (pointer.handle(event, windowSize(window_))) return;
+    if (pointer.handle(event, currentView())) return;
     switch (event.type) {
         case SDL_QUIT: device.closeWindow(); break;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window, device); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window, session, device); break;
         case SDL_KEYDOWN: handleKey(event.key, device); break;
         case SDL_APP_WILLENTERBACKGROUND: device.setActive(false); break;
         case SDL_APP_DIDENTERFOREGROUND: device.setActive(true); break;
@@ -143,13 +161,17 @@ void GameWindow::handle(const SDL_Event& event, PointerInput& pointer, DesktopSe
     }
 }
 
-void GameWindow::handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& device) {
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& event, game::Session& session, DesktopDevice& device) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: device.setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: device.setActive(false); break;
-        case SDL_WINDOWEVENT_EXPOSED: reshow_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            size_.reset();
+            session.redrawWhole();
+            break;
         default: break;
     }
 }
@@ -164,6 +186,23 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device) 
 void GameWindow::toggleFullScreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    size_.reset();
+}
+
+void GameWindow::showReplayEnd(game::Session& session) {
+    std::cout << "sixrooms: the replay has reached its end" << std::endl;
+    SDL_Surface* screen = screenOf(window_);
+    faults_.run([&] { present(session); });
+    showReplayEndNotice(screen, fonts_);
+    SDL_UpdateWindowSurface(window_);
+    const Uint64 until = SDL_GetTicks64() + kReplayEndPauseMs;
+    for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(until - now)) != 1) continue;
+        if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+            event.type == SDL_FINGERDOWN)
+            return;
+    }
 }
 
 }  // namespace desktop

@@ -1,17 +1,20 @@
 #pragma once
-// The game in a window: 960 x 640 to start, resizable, the stage stretched
-// over all of it, played in real time until the window closes or the game
-// ends the program. The window sleeps until the game or the player has
-// something to do, and shows a new picture at most once a game tick, only
-// when the picture changed, drawing again only the parts that did.
+// The game in a window: 960 x 640 to start, resizable, the whole picture
+// fitted into the window and centred between dark bars, played in real time
+// until the window closes or the game ends the program. The loop does its
+// waiting here, between steps of the session: it sleeps until the game or
+// the player has something to do, and shows a new picture at most once a
+// game tick, only when the picture changed, drawing again only the parts
+// that did.
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/cursor_shape.h"
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/fault_notes.h"
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/session_replay.h"
@@ -19,7 +22,7 @@
 #include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
-#include "runtime/picture_watch.h"
+#include "runtime/viewport.h"
 #include "shell/session.h"
 
 namespace desktop {
@@ -33,36 +36,42 @@ public:
     // recorded steps are played instead of the player's: the window then takes
     // no input but being closed, and the run ends where the recording relaunches.
     void play(game::Session& session, DesktopServices& services, SessionReplay* replay = nullptr);
-    // Shows the stage as it is now, drawing what changed since the last time.
-    void present(const rt::Stage& stage);
+    // The last run of a replay has played every step: says so in the window
+    // and waits a short while, or until any key or the window is closed.
+    void showReplayEnd(game::Session& session);
+    // Shows the game's picture as it is now, drawing what changed since the last time.
+    void present(game::Session& session);
 
 private:
     // The window's clock: whole real milliseconds since play began. It is the
     // only time the game in a window is moved on by, and the virtual time a
     // recording writes in its waits, so the driver plays them back exactly.
     double clockMs() const;
-    // The game catches up with the clock, a replay's steps delivered on the way.
-    void catchUp(rt::Stage& stage, DesktopDevice& device, SessionReplay* replay) const;
-    int msToSleep(const rt::Stage& stage, const SessionReplay* replay) const;
-    void showChanges(const rt::Stage& stage);
-    void fitPicture(SDL_Surface* screen);
-    void handle(const SDL_Event& event, PointerInput& pointer, DesktopServices& services, bool replaying);
-    void handleWindowEvent(const SDL_WindowEvent& event, DesktopDevice& device);
+    game::StepResult step(game::Session& session, DesktopDevice& device, SessionReplay* replay) const;
+    int msToSleep(const game::StepResult& due, const SessionReplay* replay) const;
+    // The picture has the size the viewport gives it.
+    void fitPicture(const rt::Viewport& view);
+    void fillBars(SDL_Surface* screen, const rt::Viewport& view) const;
+    // Where the picture goes in the window as it really is now.
+    rt::Viewport currentView();
+    void handle(const SDL_Event& event, game::Session& session, PointerInput& pointer, DesktopServices& services,
+                bool replaying);
+    void handleWindowEvent(const SDL_WindowEvent& event, game::Session& session, DesktopDevice& device);
     void handleKey(const SDL_KeyboardEvent& key, DesktopDevice& device);
     void toggleFullScreen();
 
     SDL_Window* window_;
+    sdl::FontFiles fonts_;  // for the word at the end of a replay
     sdl::TextPainter text_;
-    std::unique_ptr<render::SoftwareCanvas> picture_;  // what the window shows, kept between frames
+    std::unique_ptr<render::SoftwareCanvas> picture_;  // the stage as drawn, kept between frames
     std::unique_ptr<sdl::PixelSurface> shown_;         // the picture, as SDL blits it to the window
     std::unique_ptr<render::StageRenderer> drawing_;
-    rt::PictureWatch watch_;
+    std::optional<rt::Viewport> shownIn_;  // where the picture was last shown
+    std::optional<SDL_Point> size_;        // the window's real size, asked again after a change
     CursorShape cursor_;
     FrameLog log_;
+    FaultNotes faults_;
     Uint64 start_ = 0;
-    std::uint64_t lookedOnTick_ = UINT64_MAX;  // the game tick of the last look at the picture
-    bool lookWaiting_ = true;                 // something may have changed since that look
-    bool reshow_ = false;                     // the window lost its pixels (uncovered, say)
 };
 
 }  // namespace desktop

@@ -1,43 +1,58 @@
 #include "platform/sdl/recording_file.h"
 
-#include <optional>
-#include <sstream>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace desktop {
 
 namespace {
 
-// The seed of the recording in `path`; nothing when the file is empty or
-// absent; `error` set when its first line is not "seed N".
-std::optional<std::uint64_t> recordedSeed(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
-    std::string first;
-    if (!in || !std::getline(in, first)) return std::nullopt;
-    std::istringstream words(first);
-    std::string word, rest;
-    std::uint64_t seed = 0;
-    if (!(words >> word >> seed) || word != "seed" || (words >> rest))
-        error = path.string() + " is not a recording (its first line is not \"seed N\")";
-    return seed;
+// A new file of its own beside `target`; empty when none can be made.
+std::filesystem::path newFileBeside(const std::filesystem::path& target) {
+    std::string name = target.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    return name;
 }
 
 }  // namespace
 
-std::unique_ptr<RecordingFile> openRecording(const std::filesystem::path& path, std::uint64_t seed,
-                                             std::string& error) {
-    const std::optional<std::uint64_t> earlier = recordedSeed(path, error);
-    if (!error.empty()) return nullptr;
-    auto file = std::make_unique<RecordingFile>();
-    file->stream.open(path, earlier ? std::ios::app : std::ios::trunc);
-    if (!file->stream) {
-        error = "cannot write the recording " + path.string();
-        return nullptr;
+RecordingFile::RecordingFile(std::filesystem::path target, std::uint64_t seed)
+    : target_(std::move(target)), recorder_(stream_) {
+    // Only a file is replaced: never a folder, a device or a pipe.
+    const auto kind = std::filesystem::status(target_).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
+        throw std::runtime_error("cannot record into " + target_.string() + ": it is not a file");
+    temporary_ = newFileBeside(target_);
+    if (!temporary_.empty()) stream_.open(temporary_, std::ios::trunc);
+    if (!stream_.is_open()) {
+        if (!temporary_.empty()) std::filesystem::remove(temporary_);
+        throw std::runtime_error("cannot write the recording " + target_.string());
     }
-    file->recorder = std::make_unique<SessionRecorder>(file->stream);
-    file->seed = earlier.value_or(seed);
-    if (earlier) file->recorder->relaunched();
-    else file->recorder->begin(seed);
-    return file;
+    recorder_.begin(seed);
+}
+
+// A recording that was not put in place goes; only a program killed on the
+// way leaves its temporary file behind.
+RecordingFile::~RecordingFile() {
+    if (committed_ || temporary_.empty()) return;
+    stream_.close();
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+}
+
+void RecordingFile::commit() {
+    stream_.close();
+    if (stream_.fail()) throw std::runtime_error("cannot write the recording " + target_.string());
+    std::error_code error;
+    std::filesystem::rename(temporary_, target_, error);
+    if (error) throw std::runtime_error("cannot write the recording " + target_.string() + ": " + error.message());
+    committed_ = true;
 }
 
 }  // namespace desktop

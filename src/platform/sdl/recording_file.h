@@ -1,27 +1,37 @@
 #pragma once
-// The file a session is recorded into: a new recording starts with its seed;
-// an existing one is continued as a relaunch, with the seed it began with.
+// The file a session is recorded into. The recording is written to a new
+// temporary file beside it, line by line, and put in the file's place when
+// the session ends: an older recording there is replaced whole, never added
+// to.
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
 
 #include "platform/sdl/session_recorder.h"
 
 namespace desktop {
 
-struct RecordingFile {
-    std::ofstream stream;
-    std::unique_ptr<SessionRecorder> recorder;
-    std::uint64_t seed = 0;  // the seed the game is to run with
-};
+class RecordingFile {
+public:
+    // Starts the recording with `seed`. Throws std::runtime_error naming
+    // the file when it cannot be written.
+    RecordingFile(std::filesystem::path target, std::uint64_t seed);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
 
-// Opens `path` for recording with `seed`, or continues the recording in it.
-// Null with `error` set when the file cannot be written or holds something
-// that is not a recording.
-std::unique_ptr<RecordingFile> openRecording(const std::filesystem::path& path, std::uint64_t seed,
-                                             std::string& error);
+    SessionRecorder& recorder() { return recorder_; }
+    // Puts the recording in the target's place. Throws std::runtime_error
+    // naming the file when a line could not be written or the rename failed.
+    void commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::ofstream stream_;
+    SessionRecorder recorder_;
+    bool committed_ = false;
+};
 
 }  // namespace desktop

@@ -35,14 +35,6 @@ void SessionRecorder::begin(std::uint64_t seed) {
     out_.flush();
 }
 
-// The run before is over, its stage gone: no wait, time starts again.
-void SessionRecorder::relaunched() {
-    stage_ = nullptr;
-    write("relaunch");
-    lastMs_ = 0;
-    pointer_ = {0, 0};
-}
-
 void SessionRecorder::pointerDown(rt::Point p) {
     pointer_ = p;
     write("press-at " + at(p));

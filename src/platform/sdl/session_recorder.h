@@ -19,9 +19,6 @@ public:
 
     // The first line of a recording: the seed the game runs with.
     void begin(std::uint64_t seed);
-    // The program starts again (a recording continued by a later run):
-    // virtual time restarts at 0; times are read from the next stage followed.
-    void relaunched();
     // Times are read from this stage from now on.
     void followTime(const rt::Stage& stage) { stage_ = &stage; }
 

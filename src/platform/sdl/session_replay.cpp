@@ -2,24 +2,24 @@
 
 namespace desktop {
 
-void SessionReplay::advanceTo(rt::Stage& stage, DesktopDevice& device, double nowMs) {
-    while (next_ < steps_.size() && steps_[next_].atMs <= nowMs && !device.ended()) {
-        const RecordedStep& step = steps_[next_++];
-        stage.advanceTo(step.atMs);
-        deliver(step, stage, device);
+game::StepResult SessionReplay::stepTo(game::Session& session, DesktopDevice& device, double nowMs) {
+    while (next_ < run_.steps.size() && run_.steps[next_].atMs <= nowMs && !session.ended()) {
+        const driver::RecordedStep& step = run_.steps[next_++];
+        session.step(step.atMs);
+        deliver(step, session, device);
     }
-    if (!device.ended()) stage.advanceTo(nowMs);
+    return session.step(nowMs);
 }
 
-void SessionReplay::deliver(const RecordedStep& step, rt::Stage& stage, DesktopDevice& device) {
-    using Kind = RecordedStep::Kind;
+void SessionReplay::deliver(const driver::RecordedStep& step, game::Session& session, DesktopDevice& device) {
+    using Kind = driver::RecordedStep::Kind;
     switch (step.kind) {
-        case Kind::Press: stage.pointerDown(step.point.x, step.point.y); break;
-        case Kind::Move: stage.pointerMove(step.point.x, step.point.y); break;
-        case Kind::Release: stage.pointerUp(stage.pointer().x, stage.pointer().y); break;
-        case Kind::Key: stage.deliver([&] { device.keyPressed(step.key); }); break;
-        case Kind::Activate: stage.deliver([&] { device.setActive(true); }); break;
-        case Kind::Deactivate: stage.deliver([&] { device.setActive(false); }); break;
+        case Kind::Press: session.pointerDown(step.point); break;
+        case Kind::Move: session.pointerMove(step.point); break;
+        case Kind::Release: session.pointerUp(session.stage().pointer()); break;
+        case Kind::Key: device.keyPressed(step.key); break;
+        case Kind::Activate: device.setActive(true); break;
+        case Kind::Deactivate: device.setActive(false); break;
     }
 }
 

@@ -4,33 +4,33 @@
 
 #include <cstddef>
 #include <optional>
-#include <vector>
 
+#include "driver/recording.h"
 #include "platform/sdl/desktop_device.h"
-#include "platform/sdl/recorded_session.h"
-#include "runtime/stage.h"
+#include "shell/session.h"
 
 namespace desktop {
 
 class SessionReplay {
 public:
     // `relaunchAfter`: the recording goes on in another run after these steps.
-    SessionReplay(const std::vector<RecordedStep>& steps, bool relaunchAfter)
-        : steps_(steps), relaunchAfter_(relaunchAfter) {}
+    SessionReplay(const driver::RecordedRun& run, bool relaunchAfter) : run_(run), relaunchAfter_(relaunchAfter) {}
 
-    // Runs the stage up to `nowMs`, each step due on the way delivered at its time.
-    void advanceTo(rt::Stage& stage, DesktopDevice& device, double nowMs);
+    // Steps the session up to `nowMs`, each step due on the way delivered at its time.
+    game::StepResult stepTo(game::Session& session, DesktopDevice& device, double nowMs);
     // Every step is played and the program is to start again.
-    bool runOver() const { return relaunchAfter_ && next_ == steps_.size(); }
+    bool runOver() const { return relaunchAfter_ && next_ == run_.steps.size(); }
+    // Every step of the last run is played: the recording is over.
+    bool recordingOver() const { return !relaunchAfter_ && next_ == run_.steps.size(); }
     // The virtual time of the next step; nothing when every step is played.
     std::optional<double> nextStepDue() const {
-        return next_ < steps_.size() ? std::optional<double>(steps_[next_].atMs) : std::nullopt;
+        return next_ < run_.steps.size() ? std::optional<double>(run_.steps[next_].atMs) : std::nullopt;
     }
 
 private:
-    void deliver(const RecordedStep& step, rt::Stage& stage, DesktopDevice& device);
+    void deliver(const driver::RecordedStep& step, game::Session& session, DesktopDevice& device);
 
-    const std::vector<RecordedStep>& steps_;
+    const driver::RecordedRun& run_;
     bool relaunchAfter_;
     std::size_t next_ = 0;
 };
