@@ -3,28 +3,44 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/bitmap_drawing.h"
+
 namespace render {
 
 namespace {
 
 constexpr float kUnscaled = 1e-4f;
 
-// Premultiplied `source` at `alpha` over an xRGB pixel.
+// A premultiplied pixel at `alpha256` / 256, two channels at a time.
+inline std::uint32_t faded(std::uint32_t source, std::uint32_t alpha256) {
+    const std::uint32_t alphaGreen = ((source >> 8) & 0xFF00FFu) * alpha256 & 0xFF00FF00u;
+    const std::uint32_t redBlue = ((source & 0xFF00FFu) * alpha256 >> 8) & 0xFF00FFu;
+    return alphaGreen | redBlue;
+}
+
+// Premultiplied `source` at `alpha256` / 256 over an xRGB pixel. The pixel
+// below is weakened by what the source leaves of it, rounded, red and blue
+// in one word and green in another; a premultiplied colour never exceeds
+// its alpha, so the sums stay within their channels.
 inline std::uint32_t over(std::uint32_t under, std::uint32_t source, std::uint32_t alpha256) {
-    std::uint32_t sa = (source >> 24) * alpha256 >> 8;
+    if (alpha256 < 256) source = faded(source, alpha256);
+    const std::uint32_t sa = source >> 24;
+    if (sa == 255) return source;
     if (sa == 0) return under;
-    std::uint32_t keep = 255 - sa;
-    auto channel = [&](int shift) {
-        std::uint32_t s = (source >> shift & 255) * alpha256 >> 8;
-        std::uint32_t d = under >> shift & 255;
-        return std::min<std::uint32_t>(255, s + (d * keep + 127) / 255) << shift;
-    };
-    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+    const std::uint32_t keep = 255 - sa;
+    std::uint32_t redBlue = (under & 0xFF00FFu) * keep + 0x800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    std::uint32_t green = (under & 0x00FF00u) * keep + 0x008000u;
+    green = ((green + ((green >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    return 0xFF000000u | ((source & 0xFFFFFFu) + redBlue + green);
 }
 
 bool unscaled(const rt::Matrix& m) {
     return std::fabs(m.a - 1) < kUnscaled && std::fabs(m.d - 1) < kUnscaled && m.b == 0 && m.c == 0;
 }
+
+// Scaled, neither turned nor flipped.
+bool upright(const rt::Matrix& m) { return m.a > 0 && m.d > 0 && m.b == 0 && m.c == 0; }
 
 void blendUnscaled(Pixels& out, const rt::Bitmap& bitmap, int left, int top, std::uint32_t alpha256) {
     const PixelRect& clip = out.clip();
@@ -38,8 +54,8 @@ void blendUnscaled(Pixels& out, const rt::Bitmap& bitmap, int left, int top, std
     }
 }
 
-// Every output pixel whose centre falls on the bitmap, sampled at the
-// nearest bitmap pixel.
+// Every output pixel whose centre falls on the bitmap, sampled between the
+// bitmap's pixels.
 void blendTransformed(Pixels& out, const rt::Bitmap& bitmap, const rt::Matrix& m, std::uint32_t alpha256) {
     if (!m.invertible()) return;
     const float w = float(bitmap.width()), h = float(bitmap.height());
@@ -55,7 +71,7 @@ void blendTransformed(Pixels& out, const rt::Bitmap& bitmap, const rt::Matrix& m
         for (int x = x0; x < x1; ++x) {
             rt::Point p = back.apply({float(x) + 0.5f, float(y) + 0.5f});
             if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-            std::uint32_t source = bitmap.at(static_cast<int>(p.x), static_cast<int>(p.y));
+            std::uint32_t source = rt::sampleBetween(bitmap, p.x, p.y);
             if (source) target[x] = over(target[x], source, alpha256);
         }
     }
@@ -63,17 +79,22 @@ void blendTransformed(Pixels& out, const rt::Bitmap& bitmap, const rt::Matrix& m
 
 }  // namespace
 
-void drawBitmap(const rt::PlacedBitmap& placed, const rt::Matrix& parent, float alpha, Pixels& pixels) {
+void BitmapPainter::draw(const rt::PlacedBitmap& placed, const rt::Matrix& parent, float alpha, Pixels& pixels) {
     const rt::Bitmap* bitmap = placed.picture.get();
     if (!bitmap || bitmap->empty() || alpha <= 0) return;
     rt::Matrix m = parent;
     m.tx += parent.a * placed.x + parent.c * placed.y;
     m.ty += parent.b * placed.x + parent.d * placed.y;
     std::uint32_t alpha256 = static_cast<std::uint32_t>(std::lround(std::min(alpha, 1.f) * 256));
-    if (unscaled(m))
-        blendUnscaled(pixels, *bitmap, static_cast<int>(std::lround(m.tx)), static_cast<int>(std::lround(m.ty)), alpha256);
-    else
+    const int left = static_cast<int>(std::lround(m.tx)), top = static_cast<int>(std::lround(m.ty));
+    if (unscaled(m)) {
+        blendUnscaled(pixels, *bitmap, left, top, alpha256);
+    } else if (upright(m)) {
+        const Sprite& sprite = sprites_.of(*bitmap, m.a, m.d);
+        if (!sprite.pixels.empty()) blendUnscaled(pixels, sprite.pixels, left + sprite.left, top + sprite.top, alpha256);
+    } else {
         blendTransformed(pixels, *bitmap, m, alpha256);
+    }
 }
 
 }  // namespace render

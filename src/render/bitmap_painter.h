@@ -1,14 +1,25 @@
 #pragma once
 // Draws the bitmaps placed on clips, blended into pixels: an unscaled bitmap
-// row by row, the rest sampled through the inverse transform.
+// row by row, a scaled one as its kept sprite at that scale, a turned one
+// sampled through the inverse transform; scaled or turned, it is sampled
+// between its pixels.
 
 #include "render/pixels.h"
+#include "render/scaled_sprites.h"
 #include "runtime/bitmap.h"
 #include "runtime/geometry.h"
 
 namespace render {
 
-// `m` takes the clip's coordinates to the pixels'.
-void drawBitmap(const rt::PlacedBitmap& placed, const rt::Matrix& m, float alpha, Pixels& pixels);
+class BitmapPainter {
+public:
+    // `m` takes the clip's coordinates to the pixels'.
+    void draw(const rt::PlacedBitmap& placed, const rt::Matrix& m, float alpha, Pixels& pixels);
+    // Ends a picture: sprites not drawn for a while are dropped.
+    void endFrame() { sprites_.endFrame(); }
+
+private:
+    ScaledSprites sprites_;
+};
 
 }  // namespace render

@@ -48,14 +48,25 @@ StageRenderer::StageRenderer(Pixels& output, TextPainter& text, Edges edges)
 
 void StageRenderer::draw(const rt::Stage& stage) {
     begin();
+    drawWhole(stage);
+    finish();
+}
+
+void StageRenderer::drawWhole(const rt::Stage& stage) {
     output_.fill(output_.whole(), kWhite);
     drawClip(stage.root(), stretch_, {});
-    finish();
 }
 
 std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                                   const rt::PictureWatch& watch) {
     begin();
+    if (const rt::Clip* under = backdropToKeep(regions, watch)) {
+        keepBefore_ = under;
+        drawWhole(stage);
+        keepBefore_ = nullptr;
+        finish();
+        return {output_.whole()};
+    }
     std::vector<PixelRect> drawn;
     watch_ = &watch;
     for (const rt::Box& region : regions) {
@@ -67,8 +78,14 @@ std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const 
                           static_cast<float>(rect.y + rect.h)}
                       .transformed(stretch_.inverse());
         output_.setClip(rect);
-        output_.fill(rect, kWhite);
+        if (backdrop_.before()) {
+            backdrop_.restore(output_, rect);
+            passing_ = true;
+        } else {
+            output_.fill(rect, kWhite);
+        }
         drawClip(stage.root(), stretch_, {});
+        passing_ = false;
         batch_.flush();
     }
     watch_ = nullptr;
@@ -85,6 +102,44 @@ void StageRenderer::begin() {
 void StageRenderer::finish() {
     batch_.flush();
     text_.endFrame();
+    bitmaps_.endFrame();
+}
+
+// Worth it when a third of the picture or more changes, from the same clip
+// on as at the last picture; kept while nothing drawn before its clip changes.
+const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch) {
+    if (const rt::Clip* kept = backdrop_.before(); !kept || !watch.unchangedBefore(*kept)) backdrop_.drop();
+    const rt::Clip* first = watch.firstChanged();
+    const rt::Clip* candidate = std::exchange(backdropCandidate_, nullptr);
+    if (backdrop_.before() || !first || !Backdrop::canKeepBefore(*first)) return nullptr;
+    long changed = 0;
+    for (const rt::Box& region : regions) {
+        PixelRect r = outputRect(region);
+        if (!r.empty()) changed += static_cast<long>(r.w) * r.h;
+    }
+    if (3 * changed < static_cast<long>(output_.width()) * output_.height()) return nullptr;
+    if (first == candidate) return first;
+    backdropCandidate_ = first;
+    return nullptr;
+}
+
+void StageRenderer::keepBackdrop(const rt::Clip& clip) {
+    keepBefore_ = nullptr;
+    batch_.flush();
+    backdrop_.keep(output_, clip);
+}
+
+bool StageRenderer::passedBy(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (&clip == backdrop_.before()) {
+        passing_ = false;
+        return false;
+    }
+    const std::vector<const rt::Clip*>& path = backdrop_.path();
+    if (std::find(path.begin(), path.end(), &clip) == path.end()) return true;
+    rt::Matrix m = parent * rt::localMatrix(clip);
+    Paint paint = inherited.times(clip.alpha);
+    for (const auto& child : clip.children()) drawClip(*child, m, paint);
+    return true;
 }
 
 // Whole output pixels around a region of the stage.
@@ -105,6 +160,8 @@ bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
 }
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    if (&clip == keepBefore_) keepBackdrop(clip);
+    if (passing_ && passedBy(clip, parent, inherited)) return;
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
@@ -132,7 +189,7 @@ void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Pai
     // A tinted pass (glow, flash) draws shapes in one colour; pictures keep theirs and stay out of it.
     if (clip.bitmaps.empty() || paint.tint) return;
     batch_.flush();  // keep the order: the shapes lie below the bitmaps
-    for (const rt::PlacedBitmap& placed : clip.bitmaps) drawBitmap(placed, m, paint.alpha, *filling_);
+    for (const rt::PlacedBitmap& placed : clip.bitmaps) bitmaps_.draw(placed, m, paint.alpha, *filling_);
 }
 
 void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "render/backdrop.h"
+#include "render/bitmap_painter.h"
 #include "render/draw_list.h"
 #include "render/layer_cache.h"
 #include "render/mesh.h"
@@ -31,8 +33,15 @@ public:
     // Draws again only the given regions of the stage over what was drawn
     // before, as a whole redraw would draw them; clips `watch` saw outside a
     // region are passed by. Returns the regions as rectangles of the output.
+    // When most of the picture changes and the same clip was the first to
+    // change twice running (a layer moving over a still screen), the
+    // picture under that clip is kept as a backdrop, and later regions start
+    // from it while nothing under it changes.
     std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                       const rt::PictureWatch& watch);
+
+    // A backdrop is kept, and regions are drawn over it.
+    bool drawsOverBackdrop() const { return backdrop_.before() != nullptr; }
 
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut
@@ -41,6 +50,14 @@ private:
 
     void begin();
     void finish();
+    void drawWhole(const rt::Stage& stage);
+    // The clip to keep a backdrop before, when this picture should keep one.
+    const rt::Clip* backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch);
+    void keepBackdrop(const rt::Clip& clip);
+    // While a kept backdrop stands for all drawn before its clip: true when
+    // `clip` needs no drawing of its own (it is in the backdrop, or around
+    // the kept clip and only walked through to it).
+    bool passedBy(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited);
     PixelRect outputRect(const rt::Box& region) const;
     bool outsideRegion(const rt::Clip& clip) const;
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
@@ -66,6 +83,11 @@ private:
     rt::Box region_;                         // that region, on the stage
     std::map<MeshKey, Mesh> meshes_;
     LayerCache layers_;
+    BitmapPainter bitmaps_;
+    Backdrop backdrop_;
+    const rt::Clip* backdropCandidate_ = nullptr;  // the first clip that changed at the last region drawing
+    const rt::Clip* keepBefore_ = nullptr;         // during a whole drawing: keep the backdrop on reaching it
+    bool passing_ = false;                         // drawing passes by what the backdrop holds
 };
 
 }  // namespace render

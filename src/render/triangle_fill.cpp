@@ -101,14 +101,19 @@ public:
         for (int k = 0; k < 4; ++k) step_.c[k] = static_cast<int>(plane_.dx[k] * kFixedOne);
     }
 
-    void span(std::uint32_t* row, int from, int to, float centreY) const {
-        float centreX = static_cast<float>(from) + 0.5f;
+    // The row's pixels from `from` to `to` of a span that begins at `begin`:
+    // the shade steps from the span's own beginning, so a span cut short by
+    // the clip has the very pixels of the whole one.
+    void span(std::uint32_t* row, int begin, int from, int to, float centreY) const {
+        float centreX = static_cast<float>(begin) + 0.5f;
         switch (variation_) {
             case Variation::None: flatSpan(row, from, to, colour_, origin_.color.a); break;
-            case Variation::AlphaOnly: fadingSpan(row, from, to, colour_, at(3, centreX, centreY), step_.c[3]); break;
+            case Variation::AlphaOnly:
+                fadingSpan(row, from, to, colour_, stepped(at(3, centreX, centreY), 3, from - begin), step_.c[3]);
+                break;
             case Variation::Full: {
                 Shade start{};
-                for (int k = 0; k < 4; ++k) start.c[k] = at(k, centreX, centreY);
+                for (int k = 0; k < 4; ++k) start.c[k] = stepped(at(k, centreX, centreY), k, from - begin);
                 shadedSpan(row, from, to, start, step_);
                 break;
             }
@@ -116,6 +121,11 @@ public:
     }
 
 private:
+    // Channel `k`'s fixed-point value `steps` pixels on from `value`.
+    int stepped(int value, int k, int steps) const {
+        return static_cast<int>(value + static_cast<long long>(step_.c[k]) * steps);
+    }
+
     // Channel `k` at a point, in fixed point.
     int at(int k, float x, float y) const {
         return static_cast<int>((channel(origin_.color, k) + plane_.dx[k] * (x - origin_.position.x) +
@@ -171,8 +181,9 @@ void Target::fill(const Vertex& v0, const Vertex& v1, const Vertex& v2) const {
     for (int y = firstRow; y < endRow; ++y) {
         float centreY = static_cast<float>(y) + 0.5f;
         float a = longEdge.at(centreY), b = centreY < mid->position.y ? upperEdge.at(centreY) : lowerEdge.at(centreY);
-        int from = firstCentreFrom(std::min(a, b), clip_.x, right), to = firstCentreFrom(std::max(a, b), clip_.x, right);
-        if (from < to) shading.span(row(y), from, to, centreY);
+        int begin = firstCentreFrom(std::min(a, b), 0, pixels_.width());
+        int from = std::max(begin, clip_.x), to = firstCentreFrom(std::max(a, b), clip_.x, right);
+        if (from < to) shading.span(row(y), begin, from, to, centreY);
     }
 }
 

@@ -106,6 +106,22 @@ void drawBitmap(const Bitmap& source, Bitmap& target, float scale, Point at, boo
     target.touch();
 }
 
+std::uint32_t sampleBetween(const Bitmap& source, float u, float v) {
+    return pack(sampleSmooth(source, u - 0.5f, v - 0.5f));
+}
+
+Bitmap scaledBitmap(const Bitmap& source, float scaleX, float scaleY) {
+    if (source.empty() || !(scaleX > 0) || !(scaleY > 0)) return {};
+    Bitmap out(static_cast<int>(std::ceil(float(source.width()) * scaleX)),
+               static_cast<int>(std::ceil(float(source.height()) * scaleY)));
+    for (int y = 0; y < out.height(); ++y) {
+        const float v = (float(y) + 0.5f) / scaleY;
+        std::uint32_t* row = out.row(y);
+        for (int x = 0; x < out.width(); ++x) row[x] = sampleBetween(source, (float(x) + 0.5f) / scaleX, v);
+    }
+    return out;
+}
+
 void blurBitmap(Bitmap& bitmap, float amountX, float amountY, int passes) {
     if (bitmap.empty()) return;
     const auto across = boxWeights(amountX), down = boxWeights(amountY);

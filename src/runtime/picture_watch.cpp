@@ -169,6 +169,10 @@ std::vector<Box> merged(std::vector<Box> boxes) {
 
 PictureChange PictureWatch::look(const Clip& root) {
     ++look_;
+    drawn_ = 0;
+    firstChange_ = std::numeric_limits<std::uint64_t>::max();
+    firstChanged_ = nullptr;
+    changeAwaitsClip_ = false;
     std::vector<Box> changed;
     visit(root, {}, changed);
     for (auto it = seen_.begin(); it != seen_.end();) {
@@ -180,6 +184,7 @@ PictureChange PictureWatch::look(const Clip& root) {
         it = seen_.erase(it);
     }
     PictureChange change;
+    whole_ = forgotten_;
     if (forgotten_) {
         forgotten_ = false;
         change.whole = true;
@@ -204,8 +209,30 @@ const Box* PictureWatch::drawnBounds(const Clip& c) const {
     return it == seen_.end() || it->second.all.empty() ? nullptr : &it->second.all;
 }
 
+bool PictureWatch::unchangedBefore(const Clip& c) const {
+    auto it = seen_.find(&c);
+    return !whole_ && it != seen_.end() && it->second.look == look_ && firstChange_ >= it->second.order;
+}
+
+void PictureWatch::noteChange(std::uint64_t order, const Clip* c) {
+    if (order >= firstChange_) return;
+    firstChange_ = order;
+    firstChanged_ = c;
+    changeAwaitsClip_ = !c;
+}
+
 Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& changed) {
-    if (!c.visible || c.alpha <= 0) return {};
+    // Drawn clips take odd places in drawing order, and a clip gone from the
+    // picture the even place before the next one drawn.
+    if (!c.visible || c.alpha <= 0) {
+        if (seen_.contains(&c)) noteChange(2 * drawn_, nullptr);
+        return {};
+    }
+    const std::uint64_t order = 2 * drawn_++ + 1;
+    if (changeAwaitsClip_ && order == firstChange_ + 1) {
+        firstChanged_ = &c;
+        changeAwaitsClip_ = false;
+    }
     Inherited mine{from.toStage * localMatrix(c), paintOf(c, from.paint), from.reach + filterReach(c, from.toStage)};
     std::uint64_t looks = Fingerprint(mine.paint)
                               .add(mine.toStage)
@@ -215,20 +242,25 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
                               .add(c.textDef() ? std::string_view(c.text) : std::string_view())
                               .value();
     if (!c.bitmaps.empty()) looks = bitmapsOf(c, looks);
-    Fingerprint order;
-    for (const auto& child : c.children()) order.add(child.get());
+    Fingerprint childOrder;
+    for (const auto& child : c.children()) childOrder.add(child.get());
 
     auto [it, fresh] = seen_.try_emplace(&c);
     Seen& s = it->second;
+    s.order = order;
     if (fresh || s.looks != looks) {
+        noteChange(order, &c);
         changed.push_back(s.own);
         s.own = padded(ownLocalBox(c).transformed(mine.toStage), kEdgeReach + mine.reach);
         changed.push_back(s.own);
         s.looks = looks;
     }
-    bool reordered = !fresh && s.children != order.value();
-    if (reordered) changed.push_back(s.all);
-    s.children = order.value();
+    bool reordered = !fresh && s.children != childOrder.value();
+    if (reordered) {
+        noteChange(order, &c);
+        changed.push_back(s.all);
+    }
+    s.children = childOrder.value();
     s.look = look_;
 
     Box all = s.own;

@@ -30,6 +30,12 @@ public:
     // Box on the stage around all that `c` and its descendants drew at the
     // last look; null when it drew nothing.
     const Box* drawnBounds(const Clip& c) const;
+    // The first clip, in drawing order, that the last look found changed (or
+    // that follows where one went from the picture); null when none did.
+    const Clip* firstChanged() const { return firstChanged_; }
+    // True when `c` was drawn at the last look and nothing drawn before it
+    // changed then (it may have itself); false after a whole-picture look.
+    bool unchangedBefore(const Clip& c) const;
 
 private:
     struct Seen {
@@ -38,6 +44,7 @@ private:
         std::uint64_t children = 0;  // fingerprint of its children, in order
         Box own;                     // what it draws itself, on the stage
         Box all;                     // and with its descendants
+        std::uint64_t order = 0;     // its place in drawing order
     };
     struct Inherited {
         Matrix toStage;
@@ -47,10 +54,18 @@ private:
 
     // Returns the box around all that `c` and its descendants draw.
     Box visit(const Clip& c, const Inherited& from, std::vector<Box>& changed);
+    // A change at `order` in drawing order; `c` is drawn there, or null when
+    // the clip drawn next is.
+    void noteChange(std::uint64_t order, const Clip* c);
 
     std::unordered_map<const Clip*, Seen> seen_;
     std::uint64_t look_ = 0;
     bool forgotten_ = true;
+    bool whole_ = true;            // the last look reported the whole picture
+    std::uint64_t drawn_ = 0;      // clips drawn so far in this look
+    std::uint64_t firstChange_ = 0;  // place of the first change in drawing order
+    const Clip* firstChanged_ = nullptr;
+    bool changeAwaitsClip_ = false;  // the next clip drawn is firstChanged_
 };
 
 }  // namespace rt

@@ -1,8 +1,9 @@
 // Drawing only what changed gives the very picture a whole redraw gives:
 // the game is played through the loader, the menu and every room, with the
 // items flying into the bar and the pointer passing over the hotspots, and
-// after each step the picture drawn region by region is compared pixel for
-// pixel with one drawn afresh.
+// after each step the picture drawn region by region (over the backdrop
+// kept under the snow, where there is one) is compared pixel for pixel with
+// one drawn afresh, at the stage's size and at a larger one.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,11 @@ const rt::ArtLibrary& gameArt() {
     return art;
 }
 
-class PartialRedraw : public ::testing::Test {
+struct OutputSize {
+    int width, height;
+};
+
+class PartialRedraw : public ::testing::TestWithParam<OutputSize> {
 protected:
     void SetUp() override {
         std::string error;
@@ -32,9 +37,11 @@ protected:
         if (!found) GTEST_SKIP() << error;
         text_ = std::make_unique<sdl::TextPainter>(*found);
         game_ = std::make_unique<driver::HeadlessGame>(gameArt(), driver::HeadlessSetup{store_.path(), false, 0});
-        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_.drawn(), *text_, render::Edges::Feathered);
+        keptCanvas_ = std::make_unique<render::SoftwareCanvas>(size().width, size().height);
+        kept_ = std::make_unique<render::StageRenderer>(keptCanvas_->drawn(), *text_, render::Edges::Feathered);
     }
 
+    static OutputSize size() { return GetParam(); }
     rt::Stage& stage() { return game_->stage(); }
     game::Game& root() { return stage().context<game::Game>(); }
 
@@ -43,17 +50,18 @@ protected:
         rt::PictureChange change = watch_.look(stage().root());
         if (change.whole) kept_->draw(stage());
         else if (!change.none()) kept_->drawRegions(stage(), change.regions, watch_);
+        overBackdrop_ = overBackdrop_ || kept_->drawsOverBackdrop();
     }
 
     // The number of pixels where the kept picture differs from a fresh one.
     int differingPixels() {
-        render::SoftwareCanvas fresh(rt::kStageWidth, rt::kStageHeight);
+        render::SoftwareCanvas fresh(size().width, size().height);
         render::StageRenderer renderer(fresh.drawn(), *text_, render::Edges::Feathered);
         renderer.draw(stage());
         int differing = 0;
-        for (int y = 0; y < rt::kStageHeight; ++y)
-            for (int x = 0; x < rt::kStageWidth; ++x)
-                if (!(fresh.pixel(x, y) == keptCanvas_.pixel(x, y))) ++differing;
+        for (int y = 0; y < size().height; ++y)
+            for (int x = 0; x < size().width; ++x)
+                if (!(fresh.pixel(x, y) == keptCanvas_->pixel(x, y))) ++differing;
         return differing;
     }
 
@@ -77,18 +85,20 @@ protected:
     platform::TempFolder store_;
     std::unique_ptr<sdl::TextPainter> text_;
     std::unique_ptr<driver::HeadlessGame> game_;
-    render::SoftwareCanvas keptCanvas_{rt::kStageWidth, rt::kStageHeight};
+    std::unique_ptr<render::SoftwareCanvas> keptCanvas_;
     std::unique_ptr<render::StageRenderer> kept_;
     rt::PictureWatch watch_;
+    bool overBackdrop_ = false;  // some picture was drawn over a kept backdrop
 };
 
-TEST_F(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
+TEST_P(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
     drawChanges();
     for (int part = 0; part < 8; ++part) playFor(1000, 100, "loader and menu");
     passPointerOver("menu");
+    EXPECT_TRUE(overBackdrop_) << "the snow falls over a kept backdrop";
 }
 
-TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
+TEST_P(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
     stage().advanceBy(8000);
     drawChanges();
     root().beginPlay();
@@ -102,7 +112,7 @@ TEST_F(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
     }
 }
 
-TEST_F(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
+TEST_P(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     stage().advanceBy(8000);
     root().beginPlay();
     root().screen.root().gotoAndStop(4);
@@ -123,5 +133,10 @@ TEST_F(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     EXPECT_FALSE(watch_.look(stage().root()).none()) << "moving back is a change too";
     EXPECT_TRUE(watch_.look(stage().root()).none());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw, testing::Values(OutputSize{960, 640}, OutputSize{1920, 1080}),
+                         [](const testing::TestParamInfo<OutputSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

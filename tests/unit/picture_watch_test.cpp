@@ -89,6 +89,45 @@ TEST(PictureWatch, HiddenRemovedAndReorderedClipsAreDrawnAgainWhereTheyWere) {
     }
 }
 
+// The clips are drawn root, a, b: what changed first in that order is told,
+// and whether all drawn before a clip stayed as it was.
+TEST(PictureWatch, TellsTheFirstChangeInDrawingOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(WatchedStage&)> change;
+        const char* first;  // null: nothing changed
+        bool stillBeforeA, stillBeforeB;
+    };
+    const Case cases[] = {
+        {"nothing", [](WatchedStage&) {}, nullptr, true, true},
+        {"b moved", [](WatchedStage& f) { f.b().x += 5; }, "b", true, true},
+        {"a moved", [](WatchedStage& f) { f.a().x += 5; }, "a", true, false},
+        {"a and b moved", [](WatchedStage& f) { f.b().x += 5, f.a().x += 5; }, "a", true, false},
+        {"a hidden", [](WatchedStage& f) { f.a().visible = false; }, "b", false, false},  // a is not drawn
+        {"b hidden", [](WatchedStage& f) { f.b().visible = false; }, nullptr, true, false},
+        {"the root moved", [](WatchedStage& f) { f.root().x += 5; }, "", false, false},
+        {"a removed", [](WatchedStage& f) { f.root().removeChild(&f.a()); }, "", true, false},
+    };
+    for (const Case& c : cases) {
+        WatchedStage f;
+        std::shared_ptr<rt::Clip> a = f.a().shared_from_this();  // alive after its removal
+        rt::Clip& b = f.b();
+        c.change(f);
+        f.watch.look(f.root());
+        const rt::Clip* first = f.watch.firstChanged();
+        const std::string expected = !c.first ? "none" : !*c.first ? f.root().name() : c.first;
+        EXPECT_EQ(first ? first->name() : "none", expected) << c.what;
+        if (a->parent()) {
+            EXPECT_EQ(f.watch.unchangedBefore(*a), c.stillBeforeA) << c.what;
+        }
+        EXPECT_EQ(f.watch.unchangedBefore(b), c.stillBeforeB) << c.what;
+    }
+    WatchedStage f;
+    f.watch.forget();
+    f.watch.look(f.root());
+    EXPECT_FALSE(f.watch.unchangedBefore(f.b())) << "a whole look tells nothing was kept";
+}
+
 TEST(PictureWatch, AFirstLookAndALookAfterForgettingAreWhole) {
     WatchedStage f;
     EXPECT_TRUE(f.watch.look(f.root()).none());
