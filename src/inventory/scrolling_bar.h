@@ -8,19 +8,17 @@ namespace game {
 
 class ScrollingBar : public GameClip {
 public:
-    static constexpr float kPage = 390;
-    static constexpr float kLastPageY = -1560;
-    static constexpr double kScrollSeconds = 0.5;
-
     explicit ScrollingBar(const rt::ClipInit& init);
 
-    void arr_Fun();
-    void udown_fun();
-    void ddown_fun();
-    void endFun();
+    // Each arrow answers while there is a page its way (the handlers keep
+    // the design's names udown_fun and ddown_fun).
+    void armArrows();
+    void showNextPage();
+    void showPreviousPage();
 
 private:
     void scrollBy(float dy);
+    void scrolled();
 };
 
 }  // namespace game
