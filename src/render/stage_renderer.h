@@ -38,7 +38,7 @@ public:
     // picture under that clip is kept as a backdrop, and later regions start
     // from it while nothing under it changes.
     std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
-                                      const rt::PictureWatch& watch);
+                                       const rt::PictureWatch& watch);
 
     // A backdrop is kept, and regions are drawn over it.
     bool drawsOverBackdrop() const { return backdrop_.before() != nullptr; }

@@ -12,7 +12,14 @@ namespace {
 constexpr double kOpenDelayMs = 10;
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
-std::string handlerName(int k) { return "m" + std::to_string(k) + "_fun1"; }
+// Appended piece by piece: GCC 12 at -O3 warns falsely of an overlapping
+// copy (-Wrestrict) inside std::string for "m" + to_string(k) + "_fun1".
+std::string handlerName(int k) {
+    std::string name = "m";
+    name += std::to_string(k);
+    name += "_fun1";
+    return name;
+}
 
 void setShown(rt::Clip* clip, bool shown) {
     if (clip) clip->visible = shown;

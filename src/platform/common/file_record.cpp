@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string quoted(const fs::path& path) { return std::string("\"") + path.string() + "\""; }
 
 // A record file's contents. `damage` says why the file cannot be used;
 // `problem` says what, beside the file itself, keeps it from being read.
