@@ -6,8 +6,6 @@ namespace game {
 
 GameContext GameContext::of(const rt::Clip& clip) { return GameContext(clip.stage().context<Game>()); }
 
-MyVar& vars(const rt::Clip& clip) { return clip.stage().context<Game>().vars; }
-
 MyVar& GameContext::flags() const { return game_.vars; }
 
 GameFields& GameContext::fields() const { return game_.fields; }

@@ -27,9 +27,6 @@ class Game;
 class Lifecycle;
 class Navigation;
 
-// The progress flags of the game `clip` belongs to (GameContext::of(clip).flags()).
-MyVar& vars(const rt::Clip& clip);
-
 class GameContext {
 public:
     explicit GameContext(Game& game) : game_(game) {}
