@@ -1,6 +1,7 @@
 #include "shell/game_context.h"
 
 #include "game/game.h"
+#include "inventory/catalogue.h"
 
 namespace game {
 
@@ -14,7 +15,16 @@ bool GameContext::isSelected(Item item) const { return game_.inventory.isSelecte
 
 void GameContext::pickUp(Item item) const { game_.inventory.pickUp(idOf(item)); }
 
-void GameContext::pickUpAnother(Item item) const { game_.inventory.pickUpAnother(idOf(item)); }
+void GameContext::pickUpUnit(Item item) const {
+    double& count = flags().*catalogueEntry(idOf(item))->count;
+    const bool firstUnit = count <= 0;
+    if (firstUnit) count += 1;
+    showCount(item);
+    if (firstUnit)
+        pickUp(item);
+    else
+        game_.inventory.pickUpAnother(idOf(item));
+}
 
 void GameContext::spendSelected() const { game_.inventory.spendSelected(); }
 
