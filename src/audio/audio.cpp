@@ -24,28 +24,29 @@ void Audio::switchMusicOn() {
 
 void Audio::armMuteButton() {
     if (rt::Clip* button = screen_.child("mute_btn"))
-        button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { mutefun(); });
+        button->arm(rt::PointerEvent::Press, "mutefun", [this](const rt::PointerInfo&) { openPanel(); });
 }
 
-void Audio::mutefun() {
+void Audio::openPanel() {
     if (fields_.mutStart) return;
     fields_.mutStart = true;
     fields_.gametimePause = true;
-    movePanel(kPanelOpenY, kOpenSeconds);
+    movePanel(true, kOpenSeconds);
 }
 
 void Audio::closePanel() {
     fields_.mutStart = false;
     fields_.gametimePause = false;
-    movePanel(kPanelClosedY, kCloseSeconds);
+    movePanel(false, kCloseSeconds);
 }
 
 // Input stays locked while the panel moves.
-void Audio::movePanel(float y, double seconds) {
+void Audio::movePanel(bool open, double seconds) {
     rt::Clip* panel = screen_.child("mute_bg");
     if (!panel) return;
+    const rt::Point to = open ? kPanelOpen : artPlace(*panel);
     screen_.lockInput();
-    screen_.stage().tween(*panel, {seconds, {{rt::Prop::X, 0}, {rt::Prop::Y, y}}, rt::Ease::QuadOut,
+    screen_.stage().tween(*panel, {seconds, {{rt::Prop::X, to.x}, {rt::Prop::Y, to.y}}, rt::Ease::QuadOut,
                                    [this] { screen_.unlockInput(); }});
 }
 

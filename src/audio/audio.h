@@ -16,8 +16,8 @@ class Audio {
 public:
     static constexpr const char* kMusic = "bgSound";
     static constexpr int kLoopForever = 2147483647;
-    static constexpr float kPanelOpenY = 0;
-    static constexpr float kPanelClosedY = -650;
+    // The panel opens here; it closes to where the art places it.
+    static constexpr rt::Point kPanelOpen = {0, 0};
     static constexpr double kOpenSeconds = 0.1;
     static constexpr double kCloseSeconds = 0.2;
 
@@ -37,15 +37,16 @@ public:
     // Starts the music and shows the panel's music toggle as on.
     void switchMusicOn();
 
-    // First-room set-up: `mute_btn` opens the panel on a press.
+    // First-room set-up: `mute_btn` opens the panel on a press (the
+    // handler keeps the design's name mutefun).
     void armMuteButton();
     // Opens the panel; does nothing while it is open.
-    void mutefun();
+    void openPanel();
     // Closes the panel (its close button).
     void closePanel();
 
 private:
-    void movePanel(float y, double seconds);
+    void movePanel(bool open, double seconds);
 
     const Screen& screen_;
     platform::SoundService& sound_;

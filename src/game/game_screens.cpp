@@ -173,7 +173,7 @@ void Game::playAgain() {
     audio.playSound("button");
     clock.stopCountdown();
     resetFields();
-    vars.reset_fun();
+    vars.reset();
     save.erase();
     fields.gametimeStart = false;
     adverts.destroyAd();

@@ -5,12 +5,12 @@ namespace game {
 void Help::armWalkthroughButton() {
     hidePrompt();
     if (rt::Clip* button = screen_.child("walk_btn"))
-        button->arm(rt::PointerEvent::Click, "walk_fun", [this](const rt::PointerInfo&) { walk_fun(); });
+        button->arm(rt::PointerEvent::Click, "walk_fun", [this](const rt::PointerInfo&) { askForWalkthrough(); });
 }
 
 // Hint_clicked holds the clocks and the music until the page is asked for;
 // by then the game is on its way to the background, which holds them instead.
-void Help::walk_fun() {
+void Help::askForWalkthrough() {
     vars_.Hint_clicked = true;
     audio_.stopAll();
     hidePrompt();

@@ -18,11 +18,12 @@ public:
     Help(const Screen& screen, MyVar& vars, Audio& audio, platform::BrowserService* browser, std::string walkthroughUrl)
         : screen_(screen), vars_(vars), audio_(audio), browser_(browser), url_(std::move(walkthroughUrl)) {}
 
-    // Hides the yes/no prompt and makes walk_btn answer clicks with walk_fun.
+    // Hides the yes/no prompt and makes walk_btn answer clicks (the handler
+    // keeps the design's name walk_fun).
     void armWalkthroughButton();
 
     // Click on walk_btn: silence, hide the prompt, open the page.
-    void walk_fun();
+    void askForWalkthrough();
     // Acts on the prompt's yes mark (the design's playVideo).
     void answerPrompt();
     // Opens the walkthrough page while a walkthrough click is pending

@@ -1,6 +1,6 @@
 #pragma once
 // Where things of the inventory bar stand, in the coordinates of the bar's
-// `content` (parking places) or of the root (the flight).
+// `content` (parking places, pages) or of the root (the flight).
 
 namespace game::bar {
 
@@ -13,5 +13,10 @@ inline constexpr float kInFlightX = -100;
 inline constexpr float kFlightParkX = -500;
 inline constexpr double kFlightSeconds = 0.4;
 inline constexpr double kScrollBackSeconds = 0.1;
+// The list `content` shows one page of slots at a time: at y 0 the first,
+// at kLastPageY the last.
+inline constexpr float kPage = 390;
+inline constexpr float kLastPageY = -1560;
+inline constexpr double kPageSeconds = 0.5;
 
 }  // namespace game::bar

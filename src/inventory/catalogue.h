@@ -1,11 +1,12 @@
 #pragma once
-// The 46 item kinds. The id names the item clip md<id> of the bar and the
+// What each item is (inventory/item.h lists them). The id names the item clip md<id> of the bar and the
 // frame of the flight clip; stackable kinds keep a count in MyVar, and the
 // four examinable kinds open the examine panel on their own frame.
 
 #include <array>
 #include <string_view>
 
+#include "inventory/item.h"
 #include "state/my_var.h"
 
 namespace game {
@@ -21,11 +22,9 @@ struct ItemEntry {
     int panelFrame;               // examine panel frame, Panel kinds only
 };
 
-inline constexpr int kItemCount = 46;
-
 extern const std::array<ItemEntry, kItemCount> kCatalogue;
 
-// The entry of item `id`, or null outside 1..46.
+// The entry of item `id`, or null outside 1..kItemCount.
 const ItemEntry* catalogueEntry(int id);
 
 // The examine panel frame of item `id`; 0 when the item is not examinable.

@@ -4,7 +4,6 @@
 namespace game {
 namespace {
 
-constexpr float kClosedX = 1000;
 constexpr int kClosedFrame = 1;
 constexpr int kFirstOpenFrame = 2;
 constexpr int kLastOpenFrame = 5;
@@ -30,8 +29,9 @@ void Inventory::examine(int id, rt::Clip& tapped) {
 void Inventory::closeExamine() {
     deselect();
     if (rt::Clip* panel = screen_.child("panel")) {
-        panel->x = kClosedX;
-        panel->y = 0;
+        const rt::Point rest = artPlace(*panel);
+        panel->x = rest.x;
+        panel->y = rest.y;
         panel->gotoAndStop(kClosedFrame);
     }
 }

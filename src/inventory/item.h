@@ -1,6 +1,7 @@
 #pragma once
-// The 46 items by name. The number is the item's id: its clip md<id> in the
-// bar, its frame of the flight clip, its entry in the catalogue.
+// The items by name, the one list of them. The number is the item's id: its
+// clip md<id> in the bar, its frame of the flight clip, its entry in the
+// catalogue. Ids run from 1 without a gap.
 
 #include <string_view>
 
@@ -23,6 +24,10 @@ enum class Item : int {
     SIXROOMS_ITEMS(SIXROOMS_ITEM_ENUMERATOR)
 #undef SIXROOMS_ITEM_ENUMERATOR
 };
+
+#define SIXROOMS_ITEM_ONE(name, id) +1
+inline constexpr int kItemCount = 0 SIXROOMS_ITEMS(SIXROOMS_ITEM_ONE);
+#undef SIXROOMS_ITEM_ONE
 
 constexpr int idOf(Item item) { return static_cast<int>(item); }
 

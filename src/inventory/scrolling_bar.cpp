@@ -1,47 +1,46 @@
 #include "inventory/scrolling_bar.h"
 
+#include "inventory/bar_layout.h"
 #include "runtime/stage.h"
-#include "shell/game_context.h"
 
 namespace game {
 
-ScrollingBar::ScrollingBar(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+ScrollingBar::ScrollingBar(const rt::ClipInit& init) : GameClip(init) {
+    onFrame(1, [this] {
         stop();
-        arr_Fun();
+        armArrows();
     });
 }
 
-void ScrollingBar::arr_Fun() {
+void ScrollingBar::armArrows() {
     const rt::Clip* list = child("content");
     if (!list) return;
-    if (list->y > kLastPageY)
-        if (rt::Clip* up = child("Up_Arr")) up->arm(rt::PointerEvent::Press, "udown_fun", [this](const rt::PointerInfo&) { udown_fun(); });
+    if (list->y > bar::kLastPageY)
+        if (rt::Clip* up = child("Up_Arr")) up->arm(rt::PointerEvent::Press, "udown_fun", [this](const rt::PointerInfo&) { showNextPage(); });
     if (list->y <= 0)
-        if (rt::Clip* down = child("Down_Arr")) down->arm(rt::PointerEvent::Click, "ddown_fun", [this](const rt::PointerInfo&) { ddown_fun(); });
+        if (rt::Clip* down = child("Down_Arr")) down->arm(rt::PointerEvent::Click, "ddown_fun", [this](const rt::PointerInfo&) { showPreviousPage(); });
 }
 
-void ScrollingBar::udown_fun() {
+void ScrollingBar::showNextPage() {
     const rt::Clip* list = child("content");
-    if (list && list->y > kLastPageY) scrollBy(-kPage);
+    if (list && list->y > bar::kLastPageY) scrollBy(-bar::kPage);
 }
 
-void ScrollingBar::ddown_fun() {
+void ScrollingBar::showPreviousPage() {
     const rt::Clip* list = child("content");
-    if (list && list->y < 0) scrollBy(kPage);
+    if (list && list->y < 0) scrollBy(bar::kPage);
 }
 
 void ScrollingBar::scrollBy(float dy) {
     rt::Clip* list = child("content");
-    const GameContext game = GameContext::of(*this);
-    game.deselect();
-    game.lockInput();
-    stage().tween(*list, {kScrollSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { endFun(); }});
+    game().deselect();
+    game().lockInput();
+    stage().tween(*list, {bar::kPageSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { scrolled(); }});
 }
 
-void ScrollingBar::endFun() {
-    GameContext::of(*this).unlockInput();
-    arr_Fun();
+void ScrollingBar::scrolled() {
+    game().unlockInput();
+    armArrows();
 }
 
 }  // namespace game

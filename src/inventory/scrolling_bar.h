@@ -2,25 +2,23 @@
 // The inventory bar `pannals`: its `content` (item and slot clips) scrolls
 // a page at a time between y 0 and the last page, with two arrows.
 
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
-class ScrollingBar : public rt::Clip {
+class ScrollingBar : public GameClip {
 public:
-    static constexpr float kPage = 390;
-    static constexpr float kLastPageY = -1560;
-    static constexpr double kScrollSeconds = 0.5;
-
     explicit ScrollingBar(const rt::ClipInit& init);
 
-    void arr_Fun();
-    void udown_fun();
-    void ddown_fun();
-    void endFun();
+    // Each arrow answers while there is a page its way (the handlers keep
+    // the design's names udown_fun and ddown_fun).
+    void armArrows();
+    void showNextPage();
+    void showPreviousPage();
 
 private:
     void scrollBy(float dy);
+    void scrolled();
 };
 
 }  // namespace game

@@ -25,4 +25,13 @@ private:
     rt::Stage& stage_;
 };
 
+// Where the art places `clip` when it is made (where it is now, for a clip
+// the art does not place): the rest place of a panel that code moves.
+inline rt::Point artPlace(const rt::Clip& clip) {
+    const rt::Placement* placed = clip.placement();
+    if (!placed) return {clip.x, clip.y};
+    const rt::Transform rest = placed->transformAt(placed->frames.first);
+    return {rest.x, rest.y};
+}
+
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The game fields of the game root, with the values frame 1 gives them.
+// The game fields, with the values frame 1 gives them.
 // Declared once as a list so that start values, resetting, the save record
 // and the driver's queries cannot drift apart.
 
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inventory/item.h"
 #include "platform/services.h"
 
 namespace game {
@@ -38,7 +39,7 @@ using ValueList = std::vector<platform::Value>;
     X(std::int32_t, score, 0)                 \
     X(IntList, array, {})                     \
     X(std::int32_t, ans, 0)                   \
-    X(std::int32_t, total, 46)                \
+    X(std::int32_t, total, kItemCount)                \
     X(bool, bg_mut, false)                    \
     X(bool, ef_mut, false)                    \
     X(bool, mutStart, false)                  \

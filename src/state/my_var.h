@@ -1,6 +1,6 @@
 #pragma once
 // MyVar: the game's progress, one set of fields per run of the program. The
-// lists below are the one declaration of every field: the struct, reset_fun,
+// lists below are the one declaration of every field: the struct, reset,
 // the save record and the driver's queries are all generated from them, so a
 // field cannot be added in one place and missed in another.
 
@@ -245,7 +245,7 @@ struct MyVar {
 
     // Every field back to its start value. (The store handle lives elsewhere
     // and stays open.)
-    void reset_fun() { *this = MyVar{}; }
+    void reset() { *this = MyVar{}; }
 
     // By name, for the driver and the save record; nullopt for an unknown name.
     std::optional<platform::Value> get(std::string_view name) const;

@@ -55,7 +55,7 @@ void Navigation::disarmArrows() {
 // click of the same tap is dropped, so one tap never makes two moves.
 void Navigation::onPress(Arrow arrow) {
     pressSpent_ = true;
-    run(arrow);
+    follow(arrow);
 }
 
 void Navigation::onClick(Arrow arrow) {
@@ -63,34 +63,19 @@ void Navigation::onClick(Arrow arrow) {
         pressSpent_ = false;
         return;
     }
-    run(arrow);
+    follow(arrow);
 }
 
-void Navigation::run(Arrow arrow) {
-    switch (arrow) {
-        case Arrow::Left: Left_btnFun(); break;
-        case Arrow::Right: Right_btnFun(); break;
-        case Arrow::Up: Up_btnFun(); break;
-        case Arrow::Down: Down_btnFun(); break;
+void Navigation::follow(Arrow arrow) {
+    arrowTapped.emit();
+    rt::Clip& root = screen_.root();
+    const RoomWays* ways = waysFrom(root.currentLabel());
+    if (!ways) return;
+    if (arrow == Arrow::Right && ways->right) root.gotoAndStop(ways->right);
+    if (arrow == Arrow::Left && ways->left) {
+        if (ways->leftReopensDoors) vars_.TopCount = 1;
+        root.gotoAndStop(ways->left);
     }
 }
-
-void Navigation::Right_btnFun() {
-    arrowTapped.emit();
-    const RoomWays* ways = waysFrom(screen_.root().currentLabel());
-    if (ways && ways->right) screen_.root().gotoAndStop(ways->right);
-}
-
-void Navigation::Left_btnFun() {
-    arrowTapped.emit();
-    const RoomWays* ways = waysFrom(screen_.root().currentLabel());
-    if (!ways || !ways->left) return;
-    if (ways->leftReopensDoors) vars_.TopCount = 1;
-    screen_.root().gotoAndStop(ways->left);
-}
-
-void Navigation::Up_btnFun() { arrowTapped.emit(); }
-
-void Navigation::Down_btnFun() { arrowTapped.emit(); }
 
 }  // namespace game

@@ -27,19 +27,14 @@ public:
     // End of the game: the arrows stop answering presses.
     void disarmArrows();
 
-    // Arrow handlers: the tap told, then at most one move.
-    void Right_btnFun();
-    void Left_btnFun();
-    void Up_btnFun();
-    void Down_btnFun();
-
 private:
     enum class Arrow { Left, Right, Up, Down };
 
     void armClicks(int frame);
     void onPress(Arrow arrow);
     void onClick(Arrow arrow);
-    void run(Arrow arrow);
+    // The tap told, then at most one move: Up and Down lead nowhere.
+    void follow(Arrow arrow);
 
     const Screen& screen_;
     MyVar& vars_;

@@ -70,7 +70,7 @@ TEST(Walkthrough, ThePromptNeverShows) {
         world.enter(room);
         EXPECT_FALSE(world.clip("watch_vid").visible) << room;
     }
-    world.game().help.walk_fun();
+    world.game().help.askForWalkthrough();
     EXPECT_FALSE(world.clip("watch_vid").visible);
 }
 

@@ -279,20 +279,20 @@ TEST_F(InventoryTest, TheListScrollsAPageAtATimeBetweenItsEnds) {
     auto& viewer = dynamic_cast<game::ScrollingBar&>(bar());
     pick({1});
     press(item(1));
-    viewer.ddown_fun();  // at the top: nothing
+    viewer.showPreviousPage();  // at the top: nothing
     EXPECT_FALSE(locked());
     EXPECT_TRUE(inventory().isSelected(1));
     for (float y : {-390.f, -780.f, -1170.f, -1560.f}) {
-        viewer.udown_fun();
+        viewer.showNextPage();
         EXPECT_TRUE(locked());
         wait(kScrollMs);
         EXPECT_EQ(content().y, y);
         EXPECT_FALSE(locked());
     }
     EXPECT_FALSE(inventory().isSelected(1));
-    viewer.udown_fun();  // at the end: nothing
+    viewer.showNextPage();  // at the end: nothing
     EXPECT_FALSE(locked());
-    viewer.ddown_fun();
+    viewer.showPreviousPage();
     wait(kScrollMs);
     EXPECT_EQ(content().y, -1170);
 }

@@ -128,7 +128,7 @@ TEST(SaveRecord, EraseEmptiesStorageAndTheHandleStaysUsable) {
     game.ads().save.erase();
     EXPECT_EQ(game.storedSize(), 0u);
     EXPECT_TRUE(game.stored().empty());
-    game.ads().vars.reset_fun();
+    game.ads().vars.reset();
     game.ads().fields.once = true;
     game.ads().save.save();
     EXPECT_EQ(game.stored()["stone_taken"], false);
