@@ -9,12 +9,12 @@ namespace {
 
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
-void armBackButton(rt::Clip& holder, const char* name, std::function<void()> dfun) {
+void armBackButton(rt::Clip& holder, const char* name, std::function<void()> goBack) {
     rt::Clip* back = holder.child(name);
     if (!back) return;
     back->visible = false;
     back->tabEnabled = false;
-    back->arm(kClick, "dfun", [dfun = std::move(dfun)](const rt::PointerInfo&) { dfun(); });
+    back->arm(kClick, "dfun", [goBack = std::move(goBack)](const rt::PointerInfo&) { goBack(); });
 }
 
 // The room view records that no close-up is open; a nested one leaves the
@@ -24,7 +24,7 @@ void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
         back->visible = false;
         if (resetLook) back->gotoAndStop(1);
     }
-    if (auto* view = holder.childAs<RoomView>("dor")) view->endFun();
+    if (auto* view = holder.childAs<RoomView>("dor")) view->closeCloseUp();
 }
 
 }  // namespace
@@ -32,22 +32,22 @@ void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
 RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : Clip(init), resetsLook_(resetsLook) {
     frameAction(1, [this] {
         stop();
-        armBackButton(*this, "Down_btn", [this] { dfun(); });
+        armBackButton(*this, "Down_btn", [this] { goBack(); });
     });
 }
 
-void RoomHolder::dfun() { closeView(*this, "Down_btn", resetsLook_); }
+void RoomHolder::goBack() { closeView(*this, "Down_btn", resetsLook_); }
 
 NestedHolder::NestedHolder(const rt::ClipInit& init) : Clip(init) {
     frameAction(1, [this] { stop(); });
     frameAction(2, [this] {
         stop();
-        armBackButton(*this, "dd_btn", [this] { dfun(); });
+        armBackButton(*this, "dd_btn", [this] { goBack(); });
     });
     frameAction(3, [this] { stop(); });
 }
 
-void NestedHolder::dfun() { closeView(*this, "dd_btn", true); }
+void NestedHolder::goBack() { closeView(*this, "dd_btn", true); }
 
 MapMazeHolder::MapMazeHolder(const rt::ClipInit& init) : NestedHolder(init) {
     frameAction(1, [this] {
