@@ -1,18 +1,19 @@
 // A clip that runs the connectivity check whenever it is shown.
 
-#include "runtime/class_registry.h"
 #include "ads/adverts.h"
+#include "kit/game_clip.h"
+#include "runtime/class_registry.h"
 #include "shell/game_context.h"
 
 namespace game {
 namespace {
 
-class ConnectivityCheck final : public rt::Clip {
+class ConnectivityCheck final : public GameClip {
 public:
-    explicit ConnectivityCheck(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] {
+    explicit ConnectivityCheck(const rt::ClipInit& init) : GameClip(init) {
+        onFrame(1, [this] {
             stop();
-            GameContext::of(*this).adverts().checkConnection();
+            game().adverts().checkConnection();
         });
     }
 };

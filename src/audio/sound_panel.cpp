@@ -2,15 +2,14 @@
 // the effects toggle `e_snd` (frame 1 on, frame 2 off) and the close button
 // `cls`.
 
-#include "runtime/clip.h"
-#include "shell/class_binding.h"
 #include "audio/audio.h"
-#include "shell/game_context.h"
+#include "kit/game_clip.h"
+#include "shell/class_binding.h"
 
 namespace game {
 namespace {
 
-class SoundPanel : public rt::Clip {
+class SoundPanel : public GameClip {
 public:
     explicit SoundPanel(const rt::ClipInit& init);
 
@@ -30,13 +29,13 @@ constexpr int kClosedOnce = 2;
 
 int lookOf(bool muted) { return muted ? kOff : kOn; }
 
-SoundPanel::SoundPanel(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+SoundPanel::SoundPanel(const rt::ClipInit& init) : GameClip(init) {
+    onFrame(1, [this] {
         stop();
         armClick("bg_snd", "bg_fun", &SoundPanel::toggleMusic);
         armClick("e_snd", "e_fun", &SoundPanel::toggleEffects);
         armClick("cls", "cls_fun", &SoundPanel::closePanel);
-        const GameFields& f = GameContext::of(*this).fields();
+        const GameFields& f = game().fields();
         show("bg_snd", lookOf(f.bg_mut));
         show("e_snd", lookOf(f.ef_mut));
     });
@@ -52,27 +51,26 @@ void SoundPanel::show(const char* part, int frame) {
 }
 
 void SoundPanel::toggleMusic() {
-    const GameContext game = GameContext::of(*this);
-    GameFields& f = game.fields();
+    GameFields& f = game().fields();
     if (f.bg_mut) {
         f.bg_mut = false;
-        game.audio().switchMusicOn();
+        game().audio().switchMusicOn();
         return;
     }
     f.bg_mut = true;
-    game.audio().stopAll();
+    game().audio().stopAll();
     show("bg_snd", kOff);
 }
 
 void SoundPanel::toggleEffects() {
-    GameFields& f = GameContext::of(*this).fields();
+    GameFields& f = game().fields();
     f.ef_mut = !f.ef_mut;
     show("e_snd", lookOf(f.ef_mut));
 }
 
 void SoundPanel::closePanel() {
     show("cls", kClosedOnce);
-    GameContext::of(*this).audio().closePanel();
+    game().audio().closePanel();
 }
 
 }  // namespace

@@ -43,16 +43,18 @@ bool PlayClock::countdownRunning() const { return countdownTimer_ && screen_.sta
 // The design's gametimer.
 void PlayClock::countPlaySecond() {
     if (!secondsCount() || finalAdvertShowing()) return;
+    if (fields_.timerunss < 0 || fields_.timerunss >= kMaxCountedSeconds) return;
     ++fields_.timerunss;
     fields_.min = twoDigits(fields_.timerunss / 60);
     fields_.sec = twoDigits(fields_.timerunss % 60);
-    fields_.score += kPointsPerSecond;
+    if (fields_.score >= 0 && fields_.score <= kMaxScore - kPointsPerSecond) fields_.score += kPointsPerSecond;
     showClockText();
 }
 
 // The design's timerFun.
 void PlayClock::countDown() {
     if (!secondsCount()) return;
+    if (!(fields_.timeCnt <= kCountdownStart)) fields_.timeCnt = kCountdownStart;  // past its start: only a damaged value
     fields_.timeCnt -= 1;
     showCountdown();
     if (fields_.timeCnt <= 0) {

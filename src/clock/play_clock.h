@@ -5,7 +5,9 @@
 // walkthrough video), and the play clock also not during the level-complete
 // advert frames of `nMc`.
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "runtime/timer_id.h"
 #include "shell/screen.h"
@@ -18,6 +20,10 @@ public:
     static constexpr double kTickMs = 1000;
     static constexpr int kCountdownStart = 480;
     static constexpr int kPointsPerSecond = 7;
+    // The clock stops counting here (over nine years of play), where the
+    // score, 7 a second, still fits its 32 bits.
+    static constexpr std::int32_t kMaxCountedSeconds = std::numeric_limits<std::int32_t>::max() / kPointsPerSecond;
+    static constexpr std::int32_t kMaxScore = kMaxCountedSeconds * kPointsPerSecond;
 
     // `playRuns` says whether a game runs unheld, so that a second counts.
     PlayClock(const Screen& screen, GameFields& fields, std::function<bool()> playRuns)

@@ -19,7 +19,9 @@ int runScript(HeadlessGame& game, std::istream& script, std::ostream& out) {
     try {
         while (lines.next(line)) {
             context.line = lines.number();
-            if (!isIgnoredLine(line)) runCommand(context, tokenize(line));
+            if (isIgnoredLine(line)) continue;
+            runCommand(context, tokenize(line));
+            out.flush();  // a script fed while it runs sees each answer at once
         }
     } catch (const ScriptError& e) {
         out << "ERROR " << lines.number() << ": " << e.what() << '\n';

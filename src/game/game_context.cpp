@@ -1,12 +1,11 @@
 #include "shell/game_context.h"
 
 #include "game/game.h"
+#include "inventory/catalogue.h"
 
 namespace game {
 
 GameContext GameContext::of(const rt::Clip& clip) { return GameContext(clip.stage().context<Game>()); }
-
-MyVar& vars(const rt::Clip& clip) { return clip.stage().context<Game>().vars; }
 
 MyVar& GameContext::flags() const { return game_.vars; }
 
@@ -16,7 +15,16 @@ bool GameContext::isSelected(Item item) const { return game_.inventory.isSelecte
 
 void GameContext::pickUp(Item item) const { game_.inventory.pickUp(idOf(item)); }
 
-void GameContext::pickUpAnother(Item item) const { game_.inventory.pickUpAnother(idOf(item)); }
+void GameContext::pickUpUnit(Item item) const {
+    double& count = flags().*catalogueEntry(idOf(item))->count;
+    const bool firstUnit = count <= 0;
+    if (firstUnit) count += 1;
+    showCount(item);
+    if (firstUnit)
+        pickUp(item);
+    else
+        game_.inventory.pickUpAnother(idOf(item));
+}
 
 void GameContext::spendSelected() const { game_.inventory.spendSelected(); }
 

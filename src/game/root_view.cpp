@@ -4,6 +4,7 @@
 #include "game/root_view.h"
 
 #include "game/game.h"
+#include "kit/game_clip.h"
 #include "world/rooms.h"
 
 namespace game {
@@ -11,15 +12,15 @@ namespace {
 
 constexpr int kLevelCompleteFrame = 10;
 
-class RootView final : public rt::Clip {
+class RootView final : public GameClip {
 public:
-    RootView(const rt::ClipInit& init, Game& game) : Clip(init) {
-        frameAction(1, [&game] { game.startUp(); });
-        frameAction(2, [&game] { game.showMenu(); });
-        frameAction(3, [&game] { game.showInstructions(); });
+    RootView(const rt::ClipInit& init, Game& game) : GameClip(init) {
+        onFrame(1, [&game] { game.startUp(); });
+        onFrame(2, [&game] { game.showMenu(); });
+        onFrame(3, [&game] { game.showInstructions(); });
         for (int frame = kMainRoomFrame; frame <= kLastRoomFrame; ++frame)
-            frameAction(frame, [&game, frame] { game.enterRoom(frame); });
-        frameAction(kLevelCompleteFrame, [&game] { game.showLevelComplete(); });
+            onFrame(frame, [&game, frame] { game.enterRoom(frame); });
+        onFrame(kLevelCompleteFrame, [&game] { game.showLevelComplete(); });
     }
 };
 

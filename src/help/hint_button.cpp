@@ -1,11 +1,9 @@
 #include "help/hint_button.h"
 
-#include "shell/game_context.h"
-
 namespace game {
 
-HintButton::HintButton(const rt::ClipInit& init, int card) : Clip(init), card_(card) {
-    frameAction(1, [this] {
+HintButton::HintButton(const rt::ClipInit& init, int card) : GameClip(init), card_(card) {
+    onFrame(1, [this] {
         stop();
         if (rt::Clip* button = child("HintMc"))
             button->arm(rt::PointerEvent::Click, "HintMcFun", [this](const rt::PointerInfo&) { showCard(); });
@@ -14,7 +12,7 @@ HintButton::HintButton(const rt::ClipInit& init, int card) : Clip(init), card_(c
 
 // Replaces whatever card is open; no sound, no flag, the clock runs on.
 void HintButton::showCard() {
-    if (rt::Clip* hint = GameContext::of(*this).screen("hint")) hint->gotoAndStop(card_);
+    if (rt::Clip* hint = game().screen("hint")) hint->gotoAndStop(card_);
 }
 
 }  // namespace game

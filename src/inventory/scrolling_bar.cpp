@@ -2,12 +2,11 @@
 
 #include "inventory/bar_layout.h"
 #include "runtime/stage.h"
-#include "shell/game_context.h"
 
 namespace game {
 
-ScrollingBar::ScrollingBar(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+ScrollingBar::ScrollingBar(const rt::ClipInit& init) : GameClip(init) {
+    onFrame(1, [this] {
         stop();
         armArrows();
     });
@@ -34,14 +33,13 @@ void ScrollingBar::showPreviousPage() {
 
 void ScrollingBar::scrollBy(float dy) {
     rt::Clip* list = child("content");
-    const GameContext game = GameContext::of(*this);
-    game.deselect();
-    game.lockInput();
+    game().deselect();
+    game().lockInput();
     stage().tween(*list, {bar::kPageSeconds, {{rt::Prop::Y, list->y + dy}}, rt::Ease::QuadOut, [this] { scrolled(); }});
 }
 
 void ScrollingBar::scrolled() {
-    GameContext::of(*this).unlockInput();
+    game().unlockInput();
     armArrows();
 }
 

@@ -2,11 +2,11 @@
 // The inventory bar `pannals`: its `content` (item and slot clips) scrolls
 // a page at a time between y 0 and the last page, with two arrows.
 
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
-class ScrollingBar : public rt::Clip {
+class ScrollingBar : public GameClip {
 public:
     explicit ScrollingBar(const rt::ClipInit& init);
 

@@ -1,4 +1,3 @@
-#include "inventory/catalogue.h"
 #include "kit/patterns.h"
 #include "shell/game_context.h"
 
@@ -43,16 +42,9 @@ void stackPickUpSpot(rt::Clip& clip, const PickUp& pickUp) {
     spot->arm(kPress, "takeItem", [spot, pickUp](const rt::PointerInfo&) {
         GameContext game = GameContext::of(*spot);
         game.flags().*pickUp.taken = true;
-        double& count = game.flags().*catalogueEntry(idOf(pickUp.item))->count;
-        bool firstUnit = count <= 0;
-        if (firstUnit) count += 1;
         spot->visible = false;
-        game.showCount(pickUp.item);
         spot->disarm(kPress, "takeItem");
-        if (firstUnit)
-            game.pickUp(pickUp.item);
-        else
-            game.pickUpAnother(pickUp.item);
+        game.pickUpUnit(pickUp.item);
     });
 }
 

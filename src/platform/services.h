@@ -37,6 +37,7 @@ public:
     virtual Value get(const std::string& key) const = 0;
     virtual void set(const std::string& key, Value value) = 0;
     virtual bool has(const std::string& key) const = 0;
+    virtual void remove(const std::string& key) = 0;
     virtual const Value& all() const = 0;  // a JSON object
     // Size in bytes of what is in storage; 0 when cleared or never written.
     virtual std::size_t storedSize() const = 0;

@@ -42,7 +42,7 @@ rt::Color textColor(const rt::Shape& s) { return s.fill ? *s.fill : rt::Color{0,
 }  // namespace
 
 StageRenderer::StageRenderer(Pixels& output, TextPainter& text, Edges edges)
-    : output_(output), filling_(&output), text_(text), edges_(edges) {
+    : output_(output), filling_(&output), text_(text), edges_(edges), view_(output.width(), output.height()) {
     batch_.fillInto(output);
 }
 
@@ -52,9 +52,19 @@ void StageRenderer::draw(const rt::Stage& stage) {
     finish();
 }
 
+// The stage fitted into the output between dark bars; nothing drawn on the bars.
 void StageRenderer::drawWhole(const rt::Stage& stage) {
-    output_.fill(output_.whole(), kWhite);
+    const PixelRect& picture = view_.picture();
+    const PixelRect bars[] = {{0, 0, output_.width(), picture.y},
+                              {0, picture.y + picture.h, output_.width(), output_.height() - picture.y - picture.h},
+                              {0, picture.y, picture.x, picture.h},
+                              {picture.x + picture.w, picture.y, output_.width() - picture.x - picture.w, picture.h}};
+    for (const PixelRect& bar : bars) output_.fill(bar, kBarPixel);
+    output_.setClip(picture);
+    output_.fill(picture, kWhite);
     drawClip(stage.root(), stretch_, {});
+    batch_.flush();
+    output_.clearClip();
 }
 
 std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
@@ -70,7 +80,7 @@ std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const 
     std::vector<PixelRect> drawn;
     watch_ = &watch;
     for (const rt::Box& region : regions) {
-        PixelRect rect = outputRect(region);
+        PixelRect rect = outputRect(region).meet(view_.picture());
         if (rect.empty()) continue;
         drawn.push_back(rect);
         // What lies in the rectangle on the stage, with its edge pixels whole.
@@ -95,8 +105,8 @@ std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const 
 }
 
 void StageRenderer::begin() {
-    stretch_ = {static_cast<float>(output_.width()) / rt::kStageWidth, 0, 0,
-                static_cast<float>(output_.height()) / rt::kStageHeight, 0, 0};
+    view_ = Viewport(output_.width(), output_.height());
+    stretch_ = view_.stageToWindow();
 }
 
 void StageRenderer::finish() {

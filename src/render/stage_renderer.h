@@ -20,6 +20,7 @@
 #include "runtime/geometry.h"
 #include "runtime/picture_watch.h"
 #include "runtime/stage.h"
+#include "render/viewport.h"
 
 namespace render {
 
@@ -28,17 +29,19 @@ public:
     // Draws into `output` (kept by the caller), its text through `text`.
     StageRenderer(Pixels& output, TextPainter& text, Edges edges);
 
-    // Clears the output to white and draws the stage onto all of it.
+    // Draws the whole stage, fitted into the output and centred between
+    // dark bars as the viewport of the output's size places it.
     void draw(const rt::Stage& stage);
     // Draws again only the given regions of the stage over what was drawn
     // before, as a whole redraw would draw them; clips `watch` saw outside a
-    // region are passed by. Returns the regions as rectangles of the output.
+    // region are passed by. Returns the regions as rectangles of the output,
+    // within the picture.
     // When most of the picture changes and the same clip was the first to
     // change twice running (a layer moving over a still screen), the
     // picture under that clip is kept as a backdrop, and later regions start
     // from it while nothing under it changes.
     std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
-                                      const rt::PictureWatch& watch);
+                                       const rt::PictureWatch& watch);
 
     // A backdrop is kept, and regions are drawn over it.
     bool drawsOverBackdrop() const { return backdrop_.before() != nullptr; }
@@ -78,6 +81,7 @@ private:
     TextPainter& text_;
     Edges edges_;
     DrawList batch_;
+    Viewport view_;                          // where the picture goes in the output
     rt::Matrix stretch_;                     // stage to output
     const rt::PictureWatch* watch_ = nullptr;  // while only a region is drawn
     rt::Box region_;                         // that region, on the stage

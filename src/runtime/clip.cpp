@@ -70,6 +70,10 @@ Clip* Clip::child(std::string_view stem, int number) const {
     return child(std::string(stem) + std::to_string(number));
 }
 
+Clip& Clip::requireChild(std::string_view stem, int number) const {
+    return requireChild(std::string(stem) + std::to_string(number));
+}
+
 int Clip::childIndex(const Clip* c) const {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == c) return static_cast<int>(i);

@@ -52,6 +52,7 @@ public:
     template <class T> T* childAs(std::string_view name) const { return dynamic_cast<T*>(child(name)); }
     // A child the clip's class needs: a missing one is an ArtFault naming this clip.
     Clip& requireChild(std::string_view name) const;
+    Clip& requireChild(std::string_view stem, int number) const;  // "m" + 3 -> m3
     int childIndex(const Clip* c) const;
     void setChildIndex(Clip* c, int index);
     void raiseToTop(Clip* c);

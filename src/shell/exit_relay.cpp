@@ -1,6 +1,7 @@
 // The exit relay `Exitbgshow`: shown at its open frame, it opens the exit
 // dialog and goes back to rest on frame 1.
 
+#include "kit/game_clip.h"
 #include "runtime/class_registry.h"
 #include "shell/game_context.h"
 #include "shell/lifecycle.h"
@@ -9,12 +10,12 @@
 namespace game {
 namespace {
 
-class ExitRelay final : public rt::Clip {
+class ExitRelay final : public GameClip {
 public:
-    explicit ExitRelay(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { stop(); });
-        frameAction(kExitRelayOpenFrame, [this] {
-            GameContext::of(*this).lifecycle().openExitDialog();
+    explicit ExitRelay(const rt::ClipInit& init) : GameClip(init) {
+        stopOn({1});
+        onFrame(kExitRelayOpenFrame, [this] {
+            game().lifecycle().openExitDialog();
             gotoAndStop(1);
         });
     }

@@ -27,9 +27,6 @@ class Game;
 class Lifecycle;
 class Navigation;
 
-// The progress flags of the game `clip` belongs to (GameContext::of(clip).flags()).
-MyVar& vars(const rt::Clip& clip);
-
 class GameContext {
 public:
     explicit GameContext(Game& game) : game_(game) {}
@@ -45,8 +42,9 @@ public:
     bool isSelected(Item item) const;
     // The item flies from the pointer into the bar.
     void pickUp(Item item) const;
-    // One more unit of a stackable item already held: nothing flies.
-    void pickUpAnother(Item item) const;
+    // One unit of a stackable item (handle, lion figure, bulb): the first
+    // flies into the bar, a later one adds to its count (nothing flies).
+    void pickUpUnit(Item item) const;
     // The selected item leaves the bar.
     void spendSelected() const;
     // `item` leaves the bar, selected or not.

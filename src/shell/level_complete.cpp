@@ -2,8 +2,9 @@
 // The holder's end frame ends the sequence; the animation's last frame and
 // the final advert's continuation both lead there, whichever comes first.
 
-#include "runtime/class_registry.h"
 #include "ads/adverts.h"
+#include "kit/game_clip.h"
+#include "runtime/class_registry.h"
 #include "shell/game_context.h"
 #include "shell/screen_frames.h"
 
@@ -13,29 +14,27 @@ namespace {
 constexpr int kAdvertFrame = 37;
 constexpr int kLastFrame = 48;
 
-class LevelCompleteHolder final : public rt::Clip {
+class LevelCompleteHolder final : public GameClip {
 public:
-    explicit LevelCompleteHolder(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { stop(); });
-        frameAction(2, [this] { stop(); });
-        frameAction(kLevelCompleteEndFrame, [this] {
+    explicit LevelCompleteHolder(const rt::ClipInit& init) : GameClip(init) {
+        stopOn({1, 2});
+        onFrame(kLevelCompleteEndFrame, [this] {
             stop();
-            GameContext::of(*this).finishLevelComplete();
+            game().finishLevelComplete();
             if (!discarded()) gotoAndStop(1);  // the score screen has no holder
         });
     }
 };
 
-class LevelCompleteAnimation final : public rt::Clip {
+class LevelCompleteAnimation final : public GameClip {
 public:
-    explicit LevelCompleteAnimation(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { stop(); });
-        frameAction(kAdvertFrame, [this] {
-            const GameContext game = GameContext::of(*this);
-            game.fields().FinalAdShow = true;
-            game.adverts().showPendingInterstitial();
+    explicit LevelCompleteAnimation(const rt::ClipInit& init) : GameClip(init) {
+        stopOn({1});
+        onFrame(kAdvertFrame, [this] {
+            game().fields().FinalAdShow = true;
+            game().adverts().showPendingInterstitial();
         });
-        frameAction(kLastFrame, [this] {
+        onFrame(kLastFrame, [this] {
             if (rt::Clip* holder = parent()) holder->gotoAndStop(kLevelCompleteEndFrame);
         });
     }

@@ -1,8 +1,9 @@
 // The loader on frame 1: waits a second, plays its loading animation and
 // hands over to the menu at its last frame.
 
-#include "runtime/class_registry.h"
 #include "ads/adverts.h"
+#include "kit/game_clip.h"
+#include "runtime/class_registry.h"
 #include "shell/game_context.h"
 
 namespace game {
@@ -12,23 +13,23 @@ constexpr double kStartDelayMs = 1000;
 constexpr int kAdvertMarkFrame = 134;
 constexpr int kLastFrame = 176;
 
-class Loader final : public rt::Clip {
+class Loader final : public GameClip {
 public:
-    explicit Loader(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] { waitToStart(); });
-        frameAction(kAdvertMarkFrame, [this] { markAdvertDue(); });
-        frameAction(kLastFrame, [this] { handOver(); });
+    explicit Loader(const rt::ClipInit& init) : GameClip(init) {
+        onFrame(1, [this] { waitToStart(); });
+        onFrame(kAdvertMarkFrame, [this] { markAdvertDue(); });
+        onFrame(kLastFrame, [this] { handOver(); });
     }
 
 private:
     void waitToStart() {
         stop();
-        GameContext::of(*this).adverts().preloadInterstitialAd();
-        if (!vars(*this).onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
+        game().adverts().preloadInterstitialAd();
+        if (!flags().onLoaderStart) after(kStartDelayMs, [this] { gotoAndPlay(2); });
     }
 
     void markAdvertDue() {
-        GameFields& f = GameContext::of(*this).fields();
+        GameFields& f = game().fields();
         if (!f.timedeactive) f.LoaderAdShow = true;
     }
 

@@ -1,16 +1,17 @@
 // The privacy link on the menu: a press opens the privacy page.
 
-#include "runtime/class_registry.h"
+#include "kit/game_clip.h"
 #include "platform/services.h"
+#include "runtime/class_registry.h"
 #include "shell/game_context.h"
 
 namespace game {
 namespace {
 
-class PrivacyLink final : public rt::Clip {
+class PrivacyLink final : public GameClip {
 public:
-    explicit PrivacyLink(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] {
+    explicit PrivacyLink(const rt::ClipInit& init) : GameClip(init) {
+        onFrame(1, [this] {
             stop();
             arm(rt::PointerEvent::Press, "privacyfun", [this](const rt::PointerInfo&) { openPage(); });
         });
@@ -18,7 +19,7 @@ public:
 
 private:
     void openPage() {
-        const platform::Services& services = GameContext::of(*this).services();
+        const platform::Services& services = game().services();
         if (services.browser) services.browser->open(services.settings.privacyUrl);
     }
 };

@@ -1,5 +1,6 @@
 // The rate popup: its three buttons spring back when pressed and lead nowhere.
 
+#include "kit/game_clip.h"
 #include "runtime/class_registry.h"
 #include "runtime/stage.h"
 
@@ -9,10 +10,10 @@ namespace {
 constexpr float kShrink = 0.3f;
 constexpr double kSpringSeconds = 0.2;
 
-class RatePopup final : public rt::Clip {
+class RatePopup final : public GameClip {
 public:
-    explicit RatePopup(const rt::ClipInit& init) : Clip(init) {
-        frameAction(1, [this] {
+    explicit RatePopup(const rt::ClipInit& init) : GameClip(init) {
+        onFrame(1, [this] {
             stop();
             for (const char* name : {"yes", "no", "rateBtn"}) armSpring(name);
         });

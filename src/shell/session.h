@@ -19,7 +19,7 @@
 // The clock is the host's: virtual or real milliseconds since start, never
 // going back. Calling `step` more often changes nothing in the game: what
 // falls due runs at its own time, in order, whatever the host's rate.
-// Pointer positions are stage coordinates (rt::Viewport maps a window's).
+// Pointer positions are stage coordinates (render::Viewport maps a window's).
 
 #include <cstdint>
 #include <memory>

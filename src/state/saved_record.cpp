@@ -1,8 +1,13 @@
 #include "state/saved_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
+#include <set>
 
+#include "clock/play_clock.h"
+#include "runtime/printable_text.h"
 #include "state/value_convert.h"
 
 // The root's game fields that travel in the record, under their own names.
@@ -42,24 +47,117 @@ void loadKey(const platform::Value& record, const char* key, T& field) {
     if (it != record.end()) fromValue(*it, field);
 }
 
-// The units of a stack the bar can show: a whole number, none or more.
-using StackCounts = std::array<double, 3>;
-constexpr std::array<double MyVar::*, 3> kStackCounts = {&MyVar::IconCount, &MyVar::IconCount1, &MyVar::IconCount2};
+// The numbers the game computes with or shows, and the values each may
+// take. A number outside its range can only come from a damaged record; it
+// is skipped like any other bad value. (The carried numbers are never
+// computed with: any finite value will do.)
+struct NumberRange {
+    const char* key;
+    double least;
+    double most;
+    bool whole;
+};
+constexpr double kMostStackUnits = 1000;
+constexpr std::array<NumberRange, 9> kNumberRanges = {{
+    {"lastFrame", 0, 10, true},  // a root frame; rooms are 4 to 9
+    {"TopCount", 0, 100, true},  // a close-up of the room on screen
+    {"timerunss", 0, PlayClock::kMaxCountedSeconds, true},
+    {"score", 0, PlayClock::kMaxScore, true},
+    {"timeCnt", 0, PlayClock::kCountdownStart, false},
+    {"ans", 0, 46, true},  // the item last tapped
+    {"IconCount", 0, kMostStackUnits, true},
+    {"IconCount1", 0, kMostStackUnits, true},
+    {"IconCount2", 0, kMostStackUnits, true},
+}};
 
-StackCounts stackCountsOf(const MyVar& v) { return {v.*kStackCounts[0], v.*kStackCounts[1], v.*kStackCounts[2]}; }
+// The clock's texts: whole minutes, and seconds below 60.
+bool isDigits(const std::string& text, std::size_t most) {
+    return !text.empty() && text.size() <= most && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+}
+bool clockTextInRange(const char* key, const Value& value) {
+    if (!value.is_string()) return true;  // the wrong kind is skipped on reading
+    const std::string& text = value.get_ref<const std::string&>();
+    if (std::string_view(key) == "min") return isDigits(text, 8);
+    return isDigits(text, 2) && std::stoi(text) < 60;
+}
 
-// A damaged record may hold a count below none or a part of a unit; such a
-// count is skipped like any other bad value.
-void keepStackCountsWhole(MyVar& v, const StackCounts& before) {
-    for (std::size_t i = 0; i < kStackCounts.size(); ++i) {
-        double& count = v.*kStackCounts[i];
-        if (count < 0 || std::floor(count) != count) count = before[i];
+bool numberInRange(const NumberRange& range, const Value& value) {
+    if (!value.is_number()) return true;  // the wrong kind is skipped on reading
+    const double number = value.get<double>();
+    return number >= range.least && number <= range.most && (!range.whole || std::floor(number) == number);
+}
+
+void reportSkipped(const char* key, const Value& value, const std::string& range) {
+    std::cerr << "sixrooms: the saved game's " << key << " ("
+              << rt::printableText(value.dump(-1, ' ', false, Value::error_handler_t::replace).substr(0, 40))
+              << ") is out of range (" << range << "); skipped\n";
+}
+
+std::string decimal(double number) { return Value(number).dump(); }
+
+// The record without the values that are out of range, each reported.
+Value withValuesInRange(const Value& record) {
+    Value checked = record;
+    for (const NumberRange& range : kNumberRanges) {
+        auto found = checked.find(range.key);
+        if (found == checked.end() || numberInRange(range, *found)) continue;
+        reportSkipped(range.key, *found, decimal(range.least) + " to " + decimal(range.most));
+        checked.erase(range.key);
     }
+    for (const char* key : {"min", "sec"}) {
+        auto found = checked.find(key);
+        if (found == checked.end() || clockTextInRange(key, *found)) continue;
+        reportSkipped(key, *found, std::string_view(key) == "min" ? "whole minutes" : "00 to 59");
+        checked.erase(key);
+    }
+    return checked;
+}
+
+// Every key the game saves.
+const std::set<std::string>& savedKeys() {
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> names = {"arr", "gameStatus", "pFrame", "bgSndObj", "subSoundObj", "gid",
+                                       "cleartimer", "anothermov", "dummymovieclip", "sizingMc"};
+#define SIXROOMS_NAME_ROOT(n) names.insert(#n);
+#define SIXROOMS_NAME_FLAG(n) names.insert(#n);
+#define SIXROOMS_NAME_FIELD(type, n, start) names.insert(#n);
+        SIXROOMS_SAVED_ROOT_FIELDS(SIXROOMS_NAME_ROOT)
+        SIXROOMS_SAVED_FIELDS(SIXROOMS_NAME_FIELD)
+        SIXROOMS_PROGRESS_FLAGS(SIXROOMS_NAME_FLAG)
+#undef SIXROOMS_NAME_ROOT
+#undef SIXROOMS_NAME_FLAG
+#undef SIXROOMS_NAME_FIELD
+        return names;
+    }();
+    return keys;
+}
+
+// Keys this game does not know (from another build, or damage) are dropped,
+// so that nothing foreign is written again at every save; the message names
+// them, each cut short, and at most a few.
+void dropUnknownKeys(platform::StoreRecord& record) {
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : record.all().items())
+        if (!savedKeys().contains(key)) unknown.push_back(key);
+    if (unknown.empty()) return;
+    constexpr std::size_t kNamesShown = 10;
+    constexpr std::size_t kNameLength = 40;
+    std::cerr << "sixrooms: the saved game held " << unknown.size() << " key" << (unknown.size() == 1 ? "" : "s")
+              << " this game does not know, dropped:";
+    for (std::size_t i = 0; i < unknown.size() && i < kNamesShown; ++i)
+        std::cerr << (i ? ", " : " ") << '"' << rt::printableText(unknown[i].substr(0, kNameLength))
+                  << (unknown[i].size() > kNameLength ? "..." : "") << '"';
+    if (unknown.size() > kNamesShown) std::cerr << " and " << unknown.size() - kNamesShown << " more";
+    std::cerr << '\n';
+    for (const std::string& key : unknown) record.remove(key);
 }
 
 }  // namespace
 
 void writeSavedGame(platform::StoreRecord& record, const GameFields& f, const MyVar& v) {
+    dropUnknownKeys(record);
 #define SIXROOMS_SAVE_ROOT(n) record.set(#n, toValue(f.n));
 #define SIXROOMS_SAVE_FLAG(n) record.set(#n, toValue(v.n));
 #define SIXROOMS_SAVE_FIELD(type, n, start) record.set(#n, toValue(v.n));
@@ -75,9 +173,9 @@ void writeSavedGame(platform::StoreRecord& record, const GameFields& f, const My
     writeCarriedKeys(record);
 }
 
-void readSavedGame(const platform::Value& record, GameFields& f, MyVar& v) {
-    if (!record.is_object()) return;
-    const StackCounts before = stackCountsOf(v);
+void readSavedGame(const platform::Value& stored, GameFields& f, MyVar& v) {
+    if (!stored.is_object()) return;
+    const Value record = withValuesInRange(stored);
 #define SIXROOMS_LOAD_ROOT(n) loadKey(record, #n, f.n);
 #define SIXROOMS_LOAD_FLAG(n) loadKey(record, #n, v.n);
 #define SIXROOMS_LOAD_FIELD(type, n, start) loadKey(record, #n, v.n);
@@ -89,7 +187,6 @@ void readSavedGame(const platform::Value& record, GameFields& f, MyVar& v) {
 #undef SIXROOMS_LOAD_FIELD
     loadKey(record, "arr", f.arr);
     loadKey(record, "arr", f.dummyarry);
-    keepStackCountsWhole(v, before);
 }
 
 bool recordNamesAFrame(platform::StoreRecord& record) {

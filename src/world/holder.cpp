@@ -1,7 +1,6 @@
 #include "world/holder.h"
 
 #include "runtime/stage.h"
-#include "shell/game_context.h"
 #include "world/room_view.h"
 
 namespace game {
@@ -29,8 +28,8 @@ void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
 
 }  // namespace
 
-RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : Clip(init), resetsLook_(resetsLook) {
-    frameAction(1, [this] {
+RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : GameClip(init), resetsLook_(resetsLook) {
+    onFrame(1, [this] {
         stop();
         armBackButton(*this, "Down_btn", [this] { goBack(); });
     });
@@ -38,26 +37,25 @@ RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : Clip(init), 
 
 void RoomHolder::goBack() { closeView(*this, "Down_btn", resetsLook_); }
 
-NestedHolder::NestedHolder(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] { stop(); });
-    frameAction(2, [this] {
+NestedHolder::NestedHolder(const rt::ClipInit& init) : GameClip(init) {
+    stopOn({1, 3});
+    onFrame(2, [this] {
         stop();
         armBackButton(*this, "dd_btn", [this] { goBack(); });
     });
-    frameAction(3, [this] { stop(); });
 }
 
 void NestedHolder::goBack() { closeView(*this, "dd_btn", true); }
 
+// After the holder's own frame-1 stop, the room look that follows the locks.
 MapMazeHolder::MapMazeHolder(const rt::ClipInit& init) : NestedHolder(init) {
-    frameAction(1, [this] {
-        stop();
-        const MyVar& flags = vars(*this);
-        if (flags.map_used && flags.maze_used) gotoAndStop(5);
-        else if (flags.map_used) gotoAndStop(4);
-        else if (flags.maze_used) gotoAndStop(3);
+    onFrame(1, [this] {
+        const bool map = flags().map_used, maze = flags().maze_used;
+        if (map && maze) gotoAndStop(5);
+        else if (map) gotoAndStop(4);
+        else if (maze) gotoAndStop(3);
     });
-    for (int look = 3; look <= 5; ++look) frameAction(look, [this] { stop(); });
+    stopOn({4, 5});
 }
 
 rt::Clip* roomBackButton(const rt::Clip& inside) {

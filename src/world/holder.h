@@ -4,13 +4,13 @@
 // nested room view, and the lookup that content clips use to reach their
 // room's back button.
 
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
 // A room's holder. Symbol101_706 resets its back button to its first look on
 // every close; Symbol62_550 leaves the look to its room view.
-class RoomHolder : public rt::Clip {
+class RoomHolder : public GameClip {
 public:
     RoomHolder(const rt::ClipInit& init, bool resetsLook);
     void goBack();
@@ -21,7 +21,7 @@ private:
 
 // A hotspot whose close-up (frame 2) holds a nested room view `dor` with
 // the back button `dd_btn`. Symbol54_708: frames 1 and 3 only stop.
-class NestedHolder : public rt::Clip {
+class NestedHolder : public GameClip {
 public:
     explicit NestedHolder(const rt::ClipInit& init);
     void goBack();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/game_context.h"
 #include "world/navigation.h"
 
 namespace game {
@@ -12,7 +11,14 @@ namespace {
 constexpr double kOpenDelayMs = 10;
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
-std::string handlerName(int k) { return "m" + std::to_string(k) + "_fun1"; }
+// Appended piece by piece: GCC 12 at -O3 warns falsely of an overlapping
+// copy (-Wrestrict) inside std::string for "m" + to_string(k) + "_fun1".
+std::string handlerName(int k) {
+    std::string name = "m";
+    name += std::to_string(k);
+    name += "_fun1";
+    return name;
+}
 
 void setShown(rt::Clip* clip, bool shown) {
     if (clip) clip->visible = shown;
@@ -20,11 +26,11 @@ void setShown(rt::Clip* clip, bool shown) {
 
 }  // namespace
 
-RoomView::RoomView(const rt::ClipInit& init, const RoomLayout& layout) : Clip(init),
+RoomView::RoomView(const rt::ClipInit& init, const RoomLayout& layout) : GameClip(init),
       layout_(layout),
       selected_(layout.hotspots.size() + 1, false),
       drawnIndex_(layout.hotspots.size() + 1, 0) {
-    frameAction(1, [this] {
+    onFrame(1, [this] {
         stop();
         noteHotspots();
         reopenOrArm();
@@ -43,7 +49,7 @@ void RoomView::noteHotspots() {
 }
 
 void RoomView::reopenOrArm() {
-    const int open = vars(*this).TopCount;
+    const int open = flags().TopCount;
     if (!layout_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
         restore(open);
     else
@@ -53,11 +59,11 @@ void RoomView::reopenOrArm() {
 // A close-up that was open when the room was left (or the game saved)
 // opens again at once, with the controls of close-up mode.
 void RoomView::restore(int k) {
-    const GameContext game = GameContext::of(*this);
-    setShown(game.screen("Left_btn"), false);
-    setShown(game.screen("Right_btn"), false);
+    const GameContext context = game();
+    setShown(context.screen("Left_btn"), false);
+    setShown(context.screen("Right_btn"), false);
     setShown(backButton(), true);
-    game.flags().HitClip = true;
+    context.flags().HitClip = true;
     showBackLook();
     rt::Clip* spot = hotspot(k);
     spot->gotoAndStop(layout_.hotspots[k - 1].closeUpFrame);
@@ -65,7 +71,7 @@ void RoomView::restore(int k) {
 }
 
 void RoomView::armAll() {
-    const MyVar& flags = vars(*this);
+    const MyVar& state = flags();
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
@@ -74,7 +80,7 @@ void RoomView::armAll() {
             spot->buttonMode = false;
             continue;
         }
-        if (rule.needs && !(flags.*rule.needs)) continue;
+        if (rule.needs && !(state.*rule.needs)) continue;
         spot->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
     }
 }
@@ -83,8 +89,8 @@ bool RoomView::anySelected() const { return std::find(selected_.begin(), selecte
 
 bool RoomView::finished(int k) const {
     const auto& done = layout_.hotspots[k - 1].done;
-    const MyVar& flags = vars(*this);
-    return !done.empty() && std::all_of(done.begin(), done.end(), [&](Flag f) { return flags.*f; });
+    const MyVar& state = flags();
+    return !done.empty() && std::all_of(done.begin(), done.end(), [&](Flag f) { return state.*f; });
 }
 
 // One close-up at a time: a second tap in the moment before the first
@@ -95,7 +101,7 @@ void RoomView::openHotspot(int k) {
     rt::Clip* spot = hotspot(k);
     spot->disarm(kClick, handlerName(k));
     raiseToTop(spot);
-    vars(*this).HitClip = true;
+    flags().HitClip = true;
     selected_[k] = true;
     after(kOpenDelayMs, [this, k] {
         const HotspotRule& rule = layout_.hotspots[k - 1];
@@ -115,7 +121,7 @@ void RoomView::openHotspot(int k) {
 void RoomView::recordOpenCloseUp() {
     if (layout_.nested) return;
     for (int k = 1; k <= hotspotCount(); ++k)
-        if (hotspot(k) && selected_[k]) vars(*this).TopCount = k;
+        if (hotspot(k) && selected_[k]) flags().TopCount = k;
 }
 
 void RoomView::showCloseUpMode() {
@@ -133,9 +139,8 @@ void RoomView::closeCloseUp() {
         spot->gotoAndStop(1);
     }
     if (!layout_.nested) {
-        MyVar& flags = vars(*this);
-        flags.TopCount = 0;
-        flags.HitClip = false;
+        flags().TopCount = 0;
+        flags().HitClip = false;
     }
     if (layout_.onClose) layout_.onClose(*this);
     reopenOrArm();
@@ -147,9 +152,9 @@ void RoomView::closeUpControls() {
         setShown(outerBackButton(), false);
         return;
     }
-    const GameContext game = GameContext::of(*this);
-    setShown(game.screen("Left_btn"), false);
-    setShown(game.screen("Right_btn"), false);
+    const GameContext context = game();
+    setShown(context.screen("Left_btn"), false);
+    setShown(context.screen("Right_btn"), false);
     setShown(backButton(), true);
 }
 
@@ -159,12 +164,12 @@ void RoomView::browseControls() {
         setShown(outerBackButton(), true);
         return;
     }
-    GameContext::of(*this).navigation().showRoomArrows();
+    game().navigation().showRoomArrows();
 }
 
 void RoomView::showBackLook() {
     if (!layout_.backLooks) return;
-    const int open = vars(*this).TopCount;
+    const int open = flags().TopCount;
     const bool second = open >= 1 && open <= hotspotCount() && layout_.hotspots[open - 1].backLook == 2;
     if (rt::Clip* back = backButton()) back->gotoAndStop(second ? 2 : 1);
 }

@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "kit/patterns.h"
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
@@ -42,7 +41,7 @@ struct RoomLayout {
     std::function<bool(RoomView&, int)> divert{};
 };
 
-class RoomView : public rt::Clip {
+class RoomView : public GameClip {
 public:
     RoomView(const rt::ClipInit& init, const RoomLayout& layout);
 

@@ -33,7 +33,7 @@ const RoomLayout kMain{
 
 // "f1": once the nine-button door is open, its hotspot is the way to "f4".
 bool throughRoundDoor(RoomView& view, int k) {
-    if (k != 10 || !vars(view).round_used) return false;
+    if (k != 10 || !GameContext::of(view).flags().round_used) return false;
     goThroughPassage(view, "f4");
     return true;
 }

@@ -1,7 +1,6 @@
 #include "world/sliding_viewer.h"
 
 #include "runtime/stage.h"
-#include "shell/game_context.h"
 
 namespace game {
 namespace {
@@ -10,8 +9,8 @@ constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
 }  // namespace
 
-SlidingViewer::SlidingViewer(const rt::ClipInit& init) : Clip(init) {
-    frameAction(1, [this] {
+SlidingViewer::SlidingViewer(const rt::ClipInit& init) : GameClip(init) {
+    onFrame(1, [this] {
         stop();
         count = 1;
         armArrows();
@@ -40,7 +39,7 @@ void SlidingViewer::slide() {
         if (rt::Clip* p = picture(k)) p->gotoAndStop(1);
     rt::Clip* strip = child("ss");
     if (!strip) return;
-    GameContext::of(*this).lockInput();
+    game().lockInput();
     stage().tween(*strip, {kSlideSeconds, {{rt::Prop::X, kStopX[count - 1]}}, rt::Ease::QuadOut, [this] { slideEnded(); }});
 }
 
@@ -48,7 +47,7 @@ void SlidingViewer::slide() {
 void SlidingViewer::slideEnded() {
     if (count >= 2)
         if (rt::Clip* p = picture(count - 1)) p->gotoAndPlay(2);
-    GameContext::of(*this).unlockInput();
+    game().unlockInput();
 }
 
 rt::Clip* SlidingViewer::picture(int k) const {

@@ -3,11 +3,11 @@
 // moved between four stops by two arrows; the picture that comes into view
 // plays.
 
-#include "runtime/clip.h"
+#include "kit/game_clip.h"
 
 namespace game {
 
-class SlidingViewer : public rt::Clip {
+class SlidingViewer : public GameClip {
 public:
     static constexpr int kStops = 4;
     static constexpr float kStopX[kStops] = {680, 240, -100, -422};

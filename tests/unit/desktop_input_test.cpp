@@ -96,7 +96,7 @@ protected:
     testing_driver::DriverFixture fixture;
     driver::HeadlessGame& game = fixture.game;
     desktop::PointerInput input{game.session()};
-    rt::Viewport window{1920, 640};
+    render::Viewport window{1920, 640};
     std::vector<std::string> log;
 };
 

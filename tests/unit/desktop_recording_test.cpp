@@ -36,7 +36,7 @@ const rt::ArtLibrary& gameArt() {
     return art;
 }
 
-const rt::Viewport kWindow = rt::Viewport::ofStage();
+const render::Viewport kWindow = render::Viewport::ofStage();
 
 // One run of the program in a "window": its device and pointer input, both
 // recording, on a launch of the game under stand-ins.

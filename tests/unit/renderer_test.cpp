@@ -166,11 +166,20 @@ TEST_F(RenderTest, LinearGradientRunsFromItsFirstColourToItsSecond) {
                  6);
 }
 
-TEST_F(RenderTest, StageIsStretchedAcrossAndDownIndependently) {
+// An output of another shape keeps the stage's: the whole stage, centred,
+// dark bars beside it, and nothing drawn past the stage's edge onto them.
+TEST_F(RenderTest, TheStageKeepsItsShapeBetweenBarsInAnOutputOfAnotherShape) {
     rootSymbol.shapes.push_back(rect(480, 320, 480, 320, kRed));  // the bottom-right quarter
-    draw(480, 640);
+    rootSymbol.shapes.push_back(rect(-200, 0, 200, 640, kBlue));  // beside the stage, off it
+    const rt::Color bar{0x12, 0x12, 0x14, 255};
+    draw(480, 640);  // taller: the stage at 480 x 320, bars above and below
     expectProbes(*canvas, {{"bottom-right quarter", 300, 400, kRed}, {"top-right quarter", 300, 200, kWhite},
-                           {"bottom-left quarter", 200, 400, kWhite}});
+                           {"bottom-left quarter", 200, 400, kWhite}, {"bar above", 300, 100, bar},
+                           {"bar below", 100, 560, bar}});
+    draw(1200, 600);  // wider: the stage at 900 x 600, bars left and right
+    expectProbes(*canvas, {{"bottom-right quarter", 900, 400, kRed}, {"top-left quarter", 300, 200, kWhite},
+                           {"left bar, where the off-stage shape would fall", 100, 300, bar},
+                           {"right bar", 1150, 500, bar}});
 }
 
 TEST_F(RenderTest, TextFieldsAlignTheirTextInTheirBox) {

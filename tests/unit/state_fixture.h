@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/common/file_record.h"
 #include "platform/common/file_store.h"
 #include "platform/headless/logging_sound.h"
 #include "runtime/class_registry.h"
@@ -51,6 +52,7 @@ public:
     void relaunch() {
         stage_.reset();
         game_.reset();
+        store_.reset();  // the program before lets go of the store first
         store_ = std::make_unique<platform::FileStore>(folder_);
         services_.store = store_.get();
         stage_ = std::make_unique<rt::Stage>(art_, classes_);
@@ -63,8 +65,12 @@ public:
     rt::Stage& stage() { return *stage_; }
     platform::LoggingSound& sound() { return sound_; }
     // What a fresh look at the folder finds in storage.
-    platform::Value stored() const { return platform::FileStore(folder_).open("tarnix").all(); }
-    std::size_t storedSize() const { return platform::FileStore(folder_).open("tarnix").storedSize(); }
+    platform::Value stored() const { return platform::FileRecord::peek(folder_, "tarnix"); }
+    std::size_t storedSize() const {
+        std::error_code missing;
+        const auto size = std::filesystem::file_size(platform::FileRecord::fileOf(folder_, "tarnix"), missing);
+        return missing ? 0 : static_cast<std::size_t>(size);
+    }
     const std::filesystem::path& folder() const { return folder_; }
 
 private:

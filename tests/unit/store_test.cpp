@@ -174,7 +174,8 @@ class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<
 TEST_P(DamagedStoreTest, CountsAsEmptyIsKeptAsideAndReported) {
     const std::string damaged = GetParam();
     writeFile("tarnix.json", damaged);
-    writeFile("tarnix.corrupt", "an older damaged file");
+    writeFile("tarnix.corrupt", "a damaged file set aside by an older build");
+    writeFile("tarnix.corrupt-1", "an older damaged file");
 
     FileStore store(folder);
     ::testing::internal::CaptureStderr();
@@ -184,8 +185,12 @@ TEST_P(DamagedStoreTest, CountsAsEmptyIsKeptAsideAndReported) {
     EXPECT_TRUE(record.all().empty());
     EXPECT_EQ(record.storedSize(), 0u);
     EXPECT_FALSE(fs::exists(folder / "tarnix.json"));
-    EXPECT_EQ(readFile("tarnix.corrupt"), damaged);
+    EXPECT_EQ(readFile("tarnix.corrupt-2"), damaged);
+    EXPECT_EQ(readFile("tarnix.corrupt-1"), "an older damaged file");
+    EXPECT_EQ(readFile("tarnix.corrupt"), "a damaged file set aside by an older build");
     EXPECT_NE(message.find("tarnix.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("kept as \"" + (folder / "tarnix.corrupt-2").string() + "\""), std::string::npos)
+        << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
 
     record.set("lastFrame", 4);

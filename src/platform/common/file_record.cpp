@@ -1,10 +1,12 @@
 #include "platform/common/file_record.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 #include "platform/common/atomic_file.h"
 #include "runtime/json_nesting.h"
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string quoted(const fs::path& path) { return std::string("\"") + path.string() + "\""; }
 
 // A record file's contents. `damage` says why the file cannot be used;
 // `problem` says what, beside the file itself, keeps it from being read.
@@ -65,8 +67,7 @@ Reading readRecordFile(const fs::path& file) {
 
 }  // namespace
 
-FileRecord::FileRecord(const fs::path& folder, const std::string& name)
-    : file_(fileOf(folder, name)), asideFile_(folder / (name + ".corrupt")) {
+FileRecord::FileRecord(const fs::path& folder, const std::string& name) : file_(fileOf(folder, name)), name_(name) {
     load();
 }
 
@@ -86,10 +87,13 @@ void FileRecord::set(const std::string& key, Value value) { data_[key] = std::mo
 
 bool FileRecord::has(const std::string& key) const { return data_.contains(key); }
 
+void FileRecord::remove(const std::string& key) { data_.erase(key); }
+
 const Value& FileRecord::all() const { return data_; }
 
 std::size_t FileRecord::storedSize() const {
     if (!unusable_.empty()) return 0;
+    if (!readOnly_.empty()) return readSize_;
     std::error_code error;
     const auto size = fs::file_size(file_, error);
     return error ? 0 : static_cast<std::size_t>(size);
@@ -97,7 +101,8 @@ std::size_t FileRecord::storedSize() const {
 
 void FileRecord::clear() {
     data_ = Value::object();
-    if (!unusable_.empty()) return;
+    readSize_ = 0;
+    if (!unusable_.empty() || !readOnly_.empty()) return;
     std::error_code ignored;
     fs::remove(file_, ignored);
 }
@@ -108,6 +113,7 @@ bool FileRecord::flush() { return settle(write()); }
 // An empty record is no file at all, so its stored size stays 0.
 std::string FileRecord::write() {
     if (!unusable_.empty()) return "the game is not saved: " + unusable_;
+    if (!readOnly_.empty()) return "the game is not saved: " + readOnly_;
     std::error_code error;
     if (data_.empty()) {
         fs::remove(file_, error);
@@ -128,9 +134,37 @@ bool FileRecord::settle(std::string failure) {
 void FileRecord::load() {
     Reading reading = readRecordFile(file_);
     if (!reading.problem.empty()) return keepOffTheFile(reading.problem);
-    removeLeftoverTemporaries();
+    lock();
+    if (!readOnly_.empty()) {
+        if (!reading.damage.empty()) return;  // the owner deals with it
+        data_ = std::move(reading.data);
+        std::error_code error;
+        const auto size = fs::file_size(file_, error);
+        readSize_ = error ? 0 : static_cast<std::size_t>(size);
+        return;
+    }
+    if (lock_->state() == FileLock::State::Held) removeLeftoverTemporaries();
     if (!reading.damage.empty()) return setAside(reading.damage);
     data_ = std::move(reading.data);
+}
+
+// The lock needs the folder; when neither can be made, the first save says
+// why, as for any folder that cannot be written.
+void FileRecord::lock() {
+    std::error_code ignored;
+    fs::create_directories(file_.parent_path(), ignored);
+    lock_ = std::make_unique<FileLock>(file_.parent_path() / (name_ + ".lock"));
+    if (lock_->state() != FileLock::State::HeldElsewhere) return;
+    const std::string holder = lock_->holder().empty() ? "" : " (process " + lock_->holder() + ")";
+    readOnly(quoted(file_) + " is in use by another running copy of the game" + holder);
+}
+
+// Said once, here: the saves that fail for it later say nothing more on
+// standard error (the window still shows its notice).
+void FileRecord::readOnly(const std::string& why) {
+    readOnly_ = why;
+    failure_ = write();
+    std::cerr << "sixrooms: " << why << "; this copy plays on without saving\n";
 }
 
 // Nothing of a file that cannot be read is known, so it is neither moved nor
@@ -154,12 +188,43 @@ void FileRecord::removeLeftoverTemporaries() {
     }
 }
 
-void FileRecord::setAside(const std::string& reason) {
+namespace {
+
+// The numbers N of the files `<name>.corrupt-N` in `folder`.
+std::vector<unsigned long> asideNumbers(const fs::path& folder, const std::string& name) {
+    const std::string prefix = name + ".corrupt-";
+    std::vector<unsigned long> numbers;
     std::error_code error;
-    fs::rename(file_, asideFile_, error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) != 0 || file.size() == prefix.size() || file.size() > prefix.size() + 9) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(std::stoul(digits));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
+// Each damaged file is kept under a number of its own, one past the highest
+// so far; only the last few are kept.
+void FileRecord::setAside(const std::string& reason) {
+    const fs::path folder = file_.parent_path();
+    std::vector<unsigned long> numbers = asideNumbers(folder, name_);
+    const unsigned long next = numbers.empty() ? 1 : numbers.back() + 1;
+    const fs::path aside = folder / (name_ + ".corrupt-" + std::to_string(next));
+    std::error_code error;
+    fs::rename(file_, aside, error);
     std::cerr << "sixrooms: store file " << quoted(file_) << " is damaged (" << reason << "); "
-              << (error ? "it could not be moved aside" : "kept as " + quoted(asideFile_))
+              << (error ? "it could not be moved aside" : "kept as " + quoted(aside))
               << ", starting with an empty record\n";
+    if (error) return;
+    numbers.push_back(next);
+    for (std::size_t i = 0; i + kKeptDamagedFiles < numbers.size(); ++i) {
+        std::error_code ignored;
+        fs::remove(folder / (name_ + ".corrupt-" + std::to_string(numbers[i])), ignored);
+    }
 }
 
 }  // namespace platform

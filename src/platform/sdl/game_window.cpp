@@ -25,15 +25,12 @@ SDL_Surface* screenOf(SDL_Window* window) {
     return screen;
 }
 
-SDL_Rect shifted(const SDL_Rect& r, const rt::PixelRect& by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
-
 }  // namespace
 
 GameWindow::GameWindow(SDL_Window* window, const sdl::FontFiles& fonts)
     : window_(window), fonts_(fonts), text_(fonts), faults_(std::cerr) {
     chooseWindowFramebuffer();
-    SDL_Surface* screen = screenOf(window_);
-    fitPicture({screen->w, screen->h});
+    fitPicture(currentView());
 }
 
 double GameWindow::clockMs() const {
@@ -80,8 +77,9 @@ int GameWindow::msToSleep(const game::StepResult& due, const SessionReplay* repl
 
 void GameWindow::present(game::Session& session) {
     SDL_Surface* screen = screenOf(window_);
-    const rt::Viewport view = currentView();
-    if (!shownIn_ || !(*shownIn_ == view)) {
+    const render::Viewport view = currentView();
+    if (!picture_ || picture_->picture().width() != view.windowWidth() ||
+        picture_->picture().height() != view.windowHeight()) {
         fitPicture(view);
         session.redrawWhole();
     }
@@ -97,47 +95,25 @@ void GameWindow::present(game::Session& session) {
     }
     if (drawn.empty()) return;
     std::int64_t pixels = 0;
-    std::vector<SDL_Rect> onScreen;
     for (SDL_Rect& r : drawn) {
-        SDL_Rect to = shifted(r, view.picture());
-        SDL_BlitSurface(picture, &r, screen, &to);
-        onScreen.push_back(to);
+        SDL_BlitSurface(picture, &r, screen, &r);
         pixels += static_cast<std::int64_t>(r.w) * r.h;
     }
-    if (change.whole) {
-        fillBars(screen, view);
-        onScreen = {{0, 0, view.windowWidth(), view.windowHeight()}};
-    }
-    SDL_UpdateWindowSurfaceRects(window_, onScreen.data(), static_cast<int>(onScreen.size()));
-    shownIn_ = view;
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
     log_.shown(pixels);
 }
 
-// The picture has the size of its place in the window; a new size starts a new picture.
-void GameWindow::fitPicture(const rt::Viewport& view) {
-    const rt::PixelRect& place = view.picture();
-    if (picture_ && picture_->picture().width() == place.width && picture_->picture().height() == place.height) return;
+// The picture has the window's real size; a new size starts a new picture.
+void GameWindow::fitPicture(const render::Viewport& view) {
     drawing_.reset();
     shown_.reset();
-    picture_ = std::make_unique<render::SoftwareCanvas>(place.width, place.height);
+    picture_ = std::make_unique<render::SoftwareCanvas>(view.windowWidth(), view.windowHeight());
     shown_ = std::make_unique<sdl::PixelSurface>(picture_->picture());
     SDL_SetSurfaceBlendMode(shown_->get(), SDL_BLENDMODE_NONE);
     drawing_ = std::make_unique<render::StageRenderer>(picture_->drawn(), text_, render::Edges::Feathered);
 }
 
-void GameWindow::fillBars(SDL_Surface* screen, const rt::Viewport& view) const {
-    const rt::PixelRect& p = view.picture();
-    const int w = view.windowWidth(), h = view.windowHeight();
-    const Uint32 dark = SDL_MapRGB(screen->format, rt::kBarColour.r, rt::kBarColour.g, rt::kBarColour.b);
-    const SDL_Rect bars[] = {{0, 0, w, p.y},
-                             {0, p.y + p.height, w, h - p.y - p.height},
-                             {0, p.y, p.x, p.height},
-                             {p.x + p.width, p.y, w - p.x - p.width, p.height}};
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, dark);
-}
-
-rt::Viewport GameWindow::currentView() {
+render::Viewport GameWindow::currentView() {
     if (!size_) size_ = realWindowSize(window_, *screenOf(window_));
     return {size_->x, size_->y};
 }

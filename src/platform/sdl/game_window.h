@@ -22,7 +22,7 @@
 #include "platform/sdl_media/text_painter.h"
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
-#include "runtime/viewport.h"
+#include "render/viewport.h"
 #include "shell/session.h"
 
 namespace desktop {
@@ -49,11 +49,9 @@ private:
     double clockMs() const;
     game::StepResult step(game::Session& session, DesktopDevice& device, SessionReplay* replay) const;
     int msToSleep(const game::StepResult& due, const SessionReplay* replay) const;
-    // The picture has the size the viewport gives it.
-    void fitPicture(const rt::Viewport& view);
-    void fillBars(SDL_Surface* screen, const rt::Viewport& view) const;
+    void fitPicture(const render::Viewport& view);
     // Where the picture goes in the window as it really is now.
-    rt::Viewport currentView();
+    render::Viewport currentView();
     void handle(const SDL_Event& event, game::Session& session, PointerInput& pointer, DesktopServices& services,
                 bool replaying);
     void handleWindowEvent(const SDL_WindowEvent& event, game::Session& session, DesktopDevice& device);
@@ -66,7 +64,6 @@ private:
     std::unique_ptr<render::SoftwareCanvas> picture_;  // the stage as drawn, kept between frames
     std::unique_ptr<sdl::PixelSurface> shown_;         // the picture, as SDL blits it to the window
     std::unique_ptr<render::StageRenderer> drawing_;
-    std::optional<rt::Viewport> shownIn_;  // where the picture was last shown
     std::optional<SDL_Point> size_;        // the window's real size, asked again after a change
     CursorShape cursor_;
     FrameLog log_;

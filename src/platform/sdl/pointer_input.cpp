@@ -2,11 +2,11 @@
 
 namespace desktop {
 
-bool PointerInput::handle(const SDL_Event& event, const rt::Viewport& view) {
+bool PointerInput::handle(const SDL_Event& event, const render::Viewport& view) {
     return handleMouse(event, view) || handleTouch(event, view);
 }
 
-void PointerInput::deliver(Phase phase, rt::Point window, const rt::Viewport& view) {
+void PointerInput::deliver(Phase phase, rt::Point window, const render::Viewport& view) {
     std::optional<rt::Point> on = view.toStage(window);
     if (pressed_) on = view.toStageAnywhere(window);
     if (!on) return;  // on a bar, with nothing held
@@ -28,7 +28,7 @@ void PointerInput::deliver(Phase phase, rt::Point window, const rt::Viewport& vi
     }
 }
 
-bool PointerInput::handleMouse(const SDL_Event& event, const rt::Viewport& view) {
+bool PointerInput::handleMouse(const SDL_Event& event, const render::Viewport& view) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -49,7 +49,7 @@ bool PointerInput::handleMouse(const SDL_Event& event, const rt::Viewport& view)
 }
 
 // Finger positions come as fractions of the window.
-bool PointerInput::handleTouch(const SDL_Event& event, const rt::Viewport& view) {
+bool PointerInput::handleTouch(const SDL_Event& event, const render::Viewport& view) {
     if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
     const SDL_TouchFingerEvent& f = event.tfinger;
     if (f.touchId == SDL_MOUSE_TOUCHID) return true;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/sdl/session_recorder.h"
-#include "runtime/viewport.h"
+#include "render/viewport.h"
 #include "shell/session.h"
 
 namespace desktop {
@@ -24,13 +24,13 @@ public:
 
     // Passes a mouse or touch event on to the game; `view` maps the window,
     // in the units of mouse positions. False for other events.
-    bool handle(const SDL_Event& event, const rt::Viewport& view);
+    bool handle(const SDL_Event& event, const render::Viewport& view);
 
 private:
     enum class Phase { Down, Move, Up };
-    void deliver(Phase phase, rt::Point window, const rt::Viewport& view);
-    bool handleMouse(const SDL_Event& event, const rt::Viewport& view);
-    bool handleTouch(const SDL_Event& event, const rt::Viewport& view);
+    void deliver(Phase phase, rt::Point window, const render::Viewport& view);
+    bool handleMouse(const SDL_Event& event, const render::Viewport& view);
+    bool handleTouch(const SDL_Event& event, const render::Viewport& view);
 
     game::Session& session_;
     SessionRecorder* recorder_;

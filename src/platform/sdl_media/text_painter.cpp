@@ -71,8 +71,8 @@ bool TextPainter::drawInto(render::Pixels& pixels) {
         renderer_ = nullptr;
         target_ = std::make_unique<PixelSurface>(pixels);
         renderer_ = SDL_CreateSoftwareRenderer(target_->get());
-        if (!renderer_) return false;
     }
+    if (!renderer_) return false;
     const render::PixelRect& clip = pixels.clip();
     SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, clip == pixels.whole() ? nullptr : &rect);

@@ -14,6 +14,7 @@ public:
     Value get(const std::string& key) const override { return inner_.get(key); }
     void set(const std::string& key, Value value) override { inner_.set(key, std::move(value)); }
     bool has(const std::string& key) const override { return inner_.has(key); }
+    void remove(const std::string& key) override { inner_.remove(key); }
     const Value& all() const override { return inner_.all(); }
     std::size_t storedSize() const override { return inner_.storedSize(); }
 

@@ -52,7 +52,7 @@ private:
         misses_ = 0;
         if (restore({{&V::hidden_finish, kKeyFrame}})) return;
         for (int k = 1; k <= kObjects; ++k) {
-            rt::Clip* object = &requireChild("d" + std::to_string(k));
+            rt::Clip* object = &requireChild("d", k);
             armOnce(*object, "findFun", [this, object, k] { find(*object, k); });
         }
         requireChild("kk").arm(rt::PointerEvent::Click, "missFun", [this](const rt::PointerInfo&) { missed(); });
@@ -126,7 +126,7 @@ private:
     }
 
     void disarmObjects() {
-        for (int k = 1; k <= kObjects; ++k) requireChild("d" + std::to_string(k)).disarm(rt::PointerEvent::Click, "findFun");
+        for (int k = 1; k <= kObjects; ++k) requireChild("d", k).disarm(rt::PointerEvent::Click, "findFun");
     }
 
     int found_ = 0;

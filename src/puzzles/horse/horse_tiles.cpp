@@ -47,7 +47,7 @@ private:
         if (flags().horse_solved) return;
         for (int k = 1; k <= kTiles; ++k) {
             Tile& tile = tiles_[k - 1];
-            tile.clip = &requireChild("m" + std::to_string(k));
+            tile.clip = &requireChild("m", k);
             tile.clip->gotoAndStop(kTileRules[k - 1].start);
             tile.homeX = tile.clip->x;
             tile.homeY = tile.clip->y;

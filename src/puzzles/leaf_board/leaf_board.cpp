@@ -99,7 +99,7 @@ rt::Point LeafBoard::pointerOnBoard() const {
     return rt::stageMatrix(ornament_).inverse().apply(ornament_.stage().pointer());
 }
 
-rt::Clip& LeafBoard::tile(int k) const { return ornament_.requireChild("m" + std::to_string(k)); }
+rt::Clip& LeafBoard::tile(int k) const { return ornament_.requireChild("m", k); }
 
 rt::Clip& LeafBoard::proxy() const { return ornament_.requireChild("dup"); }
 

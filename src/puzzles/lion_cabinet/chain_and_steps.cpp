@@ -43,7 +43,7 @@ private:
 
     void armSteps() {
         for (int k = 1; k <= kStepCount; ++k) {
-            rt::Clip* step = &requireChild("m" + std::to_string(k));
+            rt::Clip* step = &requireChild("m", k);
             step->arm(rt::PointerEvent::Click, "stepFun", [this, step](const rt::PointerInfo&) { stepClicked(*step); });
         }
     }

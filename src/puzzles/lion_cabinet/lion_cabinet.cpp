@@ -99,7 +99,7 @@ private:
             return;
         }
         for (int k = 1; k <= kHeadCount; ++k) {
-            rt::Clip* head = &requireChild("m" + std::to_string(k));
+            rt::Clip* head = &requireChild("m", k);
             head->after(kHeadsArmDelayMs, [this, head] {
                 head->gotoAndStop(1);
                 head->arm(rt::PointerEvent::Click, "headFun", [this, head](const rt::PointerInfo&) { headClicked(*head); });
@@ -116,7 +116,7 @@ private:
         const std::string target = kHeadOrder;
         if (target.compare(0, entered_.size(), entered_) != 0) {
             entered_.clear();
-            for (int k = 1; k <= kHeadCount; ++k) requireChild("m" + std::to_string(k)).gotoAndStop(1);
+            for (int k = 1; k <= kHeadCount; ++k) requireChild("m", k).gotoAndStop(1);
             return;
         }
         if (entered_ != target || flags().lions_used) return;

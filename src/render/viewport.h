@@ -4,21 +4,17 @@
 // and below. One object maps stage points to window pixels and back, for
 // drawing, for the pointer and for screenshots alike.
 
+#include <cstdint>
 #include <optional>
 
+#include "render/pixels.h"
 #include "runtime/art_model.h"
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace render {
 
-// A rectangle of whole pixels.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const PixelRect&) const = default;
-};
-
-// The bars beside the picture: plain and dark.
-inline constexpr Color kBarColour{18, 18, 20, 255};
+// The bars beside the picture, plain and dark (0xAARRGGBB, as in Pixels).
+inline constexpr std::uint32_t kBarPixel = 0xFF121214u;
 
 class Viewport {
 public:
@@ -26,7 +22,7 @@ public:
     // reports in); sizes below 1 count as 1.
     Viewport(int width, int height);
     // The stage drawn at its own size.
-    static Viewport ofStage() { return {kStageWidth, kStageHeight}; }
+    static Viewport ofStage() { return {rt::kStageWidth, rt::kStageHeight}; }
 
     bool operator==(const Viewport& o) const { return width_ == o.width_ && height_ == o.height_; }
     int windowWidth() const { return width_; }
@@ -34,18 +30,18 @@ public:
     // The picture's place in the window; the rest of the window is bars.
     const PixelRect& picture() const { return picture_; }
     // Stage to window.
-    const Matrix& stageToWindow() const { return toWindow_; }
-    Point toWindow(Point stage) const { return toWindow_.apply(stage); }
+    const rt::Matrix& stageToWindow() const { return toWindow_; }
+    rt::Point toWindow(rt::Point stage) const { return toWindow_.apply(stage); }
     // The stage point under a window position; nothing on a bar.
-    std::optional<Point> toStage(Point window) const;
+    std::optional<rt::Point> toStage(rt::Point window) const;
     // The same, continued past the stage's edges over the bars (a drag that
     // leaves the picture).
-    Point toStageAnywhere(Point window) const { return toWindow_.inverse().apply(window); }
+    rt::Point toStageAnywhere(rt::Point window) const { return toWindow_.inverse().apply(window); }
 
 private:
     int width_, height_;
     PixelRect picture_;
-    Matrix toWindow_;
+    rt::Matrix toWindow_;
 };
 
-}  // namespace rt
+}  // namespace render

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/viewport.h"
+#include "render/viewport.h"
 
 namespace {
 
 struct ViewCase {
     const char* what;
     int width, height;
-    rt::PixelRect picture;
+    render::PixelRect picture;
 };
 
 const ViewCase kViews[] = {
@@ -27,18 +27,18 @@ const ViewCase kViews[] = {
 TEST(Viewport, TheWholePictureFitsCentredAndCornersMapBothWays) {
     for (const ViewCase& c : kViews) {
         SCOPED_TRACE(c.what);
-        const rt::Viewport view(c.width, c.height);
+        const render::Viewport view(c.width, c.height);
         EXPECT_EQ(view.picture(), c.picture);
-        const rt::PixelRect& p = c.picture;
+        const render::PixelRect& p = c.picture;
         struct Corner {
             rt::Point stage, window;
         };
         const Corner corners[] = {
             {{0, 0}, {float(p.x), float(p.y)}},
-            {{960, 0}, {float(p.x + p.width), float(p.y)}},
-            {{0, 640}, {float(p.x), float(p.y + p.height)}},
-            {{960, 640}, {float(p.x + p.width), float(p.y + p.height)}},
-            {{480, 320}, {p.x + p.width / 2.f, p.y + p.height / 2.f}},
+            {{960, 0}, {float(p.x + p.w), float(p.y)}},
+            {{0, 640}, {float(p.x), float(p.y + p.h)}},
+            {{960, 640}, {float(p.x + p.w), float(p.y + p.h)}},
+            {{480, 320}, {p.x + p.w / 2.f, p.y + p.h / 2.f}},
         };
         for (const Corner& k : corners) {
             const rt::Point w = view.toWindow(k.stage);
@@ -53,7 +53,7 @@ TEST(Viewport, TheWholePictureFitsCentredAndCornersMapBothWays) {
         ASSERT_TRUE(inside);
         EXPECT_NEAR(inside->x, 0, 1e-3);
         EXPECT_NEAR(inside->y, 0, 1e-3);
-        EXPECT_FALSE(view.toStage({float(p.x + p.width), float(p.y + p.height)}));  // just past the picture
+        EXPECT_FALSE(view.toStage({float(p.x + p.w), float(p.y + p.h)}));  // just past the picture
         EXPECT_FALSE(view.toStage({float(p.x) - 0.5f, float(p.y)}));  // just before it
         // A tap on a bar reaches nothing.
         if (p.x > 0) {
@@ -68,11 +68,11 @@ TEST(Viewport, TheWholePictureFitsCentredAndCornersMapBothWays) {
 }
 
 TEST(Viewport, ATinyOrEmptyWindowStillHasAPicture) {
-    const rt::Viewport none(0, 0);
-    EXPECT_EQ(none.picture(), (rt::PixelRect{0, 0, 1, 1}));
-    const rt::Viewport thin(3000, 1);
-    EXPECT_EQ(thin.picture().height, 1);
-    EXPECT_GE(thin.picture().width, 1);
+    const render::Viewport none(0, 0);
+    EXPECT_EQ(none.picture(), (render::PixelRect{0, 0, 1, 1}));
+    const render::Viewport thin(3000, 1);
+    EXPECT_EQ(thin.picture().h, 1);
+    EXPECT_GE(thin.picture().w, 1);
 }
 
 }  // namespace

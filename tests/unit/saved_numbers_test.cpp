@@ -1,0 +1,120 @@
+// Every number read from a saved game is in range for what it means: out of
+// range it is a damaged value, skipped with a message, and the clock and the
+// score count on from there without overflowing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "clock/play_clock.h"
+#include "driver/headless_game.h"
+#include "driver/script_runner.h"
+#include "platform/common/temp_folder.h"
+#include "runtime/art_loader.h"
+
+namespace {
+
+using platform::Value;
+
+const rt::ArtLibrary& gameArt() {
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::filesystem::path(SIXROOMS_SOURCE_DIR) / "art");
+    return art;
+}
+
+struct Played {
+    std::string report;    // what the script printed
+    std::string messages;  // standard error
+};
+
+// Plays `script` on a store holding `record`.
+Played playOn(const Value& record, const std::string& script) {
+    platform::TempFolder store;
+    std::ofstream(store.path() / "tarnix.json") << record.dump();
+    ::testing::internal::CaptureStderr();
+    driver::HeadlessGame game(gameArt(), {store.path(), false, 0});
+    std::istringstream in(script);
+    std::ostringstream out;
+    driver::runScript(game, in, out);
+    return {out.str(), ::testing::internal::GetCapturedStderr()};
+}
+
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+struct Extreme {
+    const char* key;
+    Value stored;
+    const char* query;  // what the game holds after the continue
+    const char* holds;
+};
+
+TEST(SavedNumbers, AValueOutOfItsRangeIsSkippedWithAMessage) {
+    const Extreme extremes[] = {
+        {"timerunss", kInt32Max, "field timerunss", "0"},
+        {"timerunss", -5, "field timerunss", "0"},
+        {"timerunss", kInt32Min, "field timerunss", "0"},
+        {"timerunss", game::PlayClock::kMaxCountedSeconds + 1, "field timerunss", "0"},
+        {"score", kInt32Max, "field score", "0"},
+        {"score", -7, "field score", "0"},
+        {"timeCnt", 1e308, "field timeCnt", "0"},
+        {"timeCnt", -1, "field timeCnt", "0"},
+        {"timeCnt", 481, "field timeCnt", "0"},
+        {"min", "-35791394", "field min", "\"0\""},
+        {"min", std::string(100, '9'), "field min", "\"0\""},
+        {"sec", "-4", "field sec", "\"0\""},
+        {"sec", "60", "field sec", "\"0\""},
+        {"ans", 47, "field ans", "0"},
+        {"ans", -1, "field ans", "0"},
+        {"TopCount", kInt32Max, "flag TopCount", "0"},
+        {"TopCount", -1, "flag TopCount", "0"},
+        {"IconCount", 1e9, "flag IconCount", "0"},
+        {"IconCount1", -3, "flag IconCount1", "0"},
+        {"IconCount2", 1.5, "flag IconCount2", "0"},
+    };
+    for (const Extreme& extreme : extremes) {
+        const Value record = {{"lastFrame", 4}, {extreme.key, extreme.stored}};
+        const Played played = playOn(record, "wait 8000\ntap loadbtn\nwait 100\nprint " + std::string(extreme.query) + "\n");
+        const std::string shown = std::string(extreme.query) + " = " + extreme.holds + "\n";
+        EXPECT_EQ(played.report, shown + "0 passed, 0 failed\n") << extreme.key << " " << extreme.stored;
+        EXPECT_NE(played.messages.find("sixrooms: the saved game's " + std::string(extreme.key) + " ("),
+                  std::string::npos)
+            << played.messages;
+        EXPECT_NE(played.messages.find("is out of range"), std::string::npos) << played.messages;
+    }
+}
+
+TEST(SavedNumbers, ValuesAtTheEndsOfTheirRangesAreTaken) {
+    const Value record = {{"lastFrame", 4},
+                          {"timerunss", game::PlayClock::kMaxCountedSeconds},
+                          {"score", game::PlayClock::kMaxScore},
+                          {"min", "5113056"},
+                          {"sec", "18"},
+                          {"timeCnt", 480},
+                          {"ans", 46}};
+    const Played played = playOn(record,
+                                 "wait 8000\ntap loadbtn\nwait 100\n"
+                                 "expect field timerunss == 306783378\nexpect field score == 2147483646\n"
+                                 "expect text tmt/timer_txt == \"5113056:18\"\nexpect field ans == 46\n"
+                                 // The clock has reached its end: it stops there, with no overflow.
+                                 "wait 3000\nexpect field timerunss == 306783378\nexpect field score == 2147483646\n"
+                                 "expect text tmt/timer_txt == \"5113056:18\"\n");
+    EXPECT_EQ(played.report, "7 passed, 0 failed\n");
+    EXPECT_EQ(played.messages, "");
+}
+
+TEST(SavedNumbers, TheClockAndTheScoreNeverOverflowWhateverTheFieldsHold) {
+    const Played played = playOn({{"lastFrame", 4}},
+                                 "wait 8000\ntap loadbtn\nwait 100\n"
+                                 "set field timerunss 2147483647\nset field score 2147483647\nwait 2000\n"
+                                 "expect field timerunss == 2147483647\nexpect field score == 2147483647\n"
+                                 "set field timerunss 306783377\nset field score 2147483645\nwait 1000\n"
+                                 "expect field timerunss == 306783378\nexpect field score == 2147483645\n"
+                                 "set field timeCnt 1e300\nwait 1000\nexpect field timeCnt == 479\n");
+    EXPECT_EQ(played.report, "5 passed, 0 failed\n");
+}
+
+}  // namespace
