@@ -18,7 +18,7 @@ void BM_MonkeySteps(benchmark::State& state) {
     const long long steps = state.range(0);
     for (auto _ : state) {
         std::ostringstream out;
-        if (driver::runMonkey(art, {steps, 19, {}, folder.path() / "steps.script"}, out) != 0)
+        if (driver::runMonkey(art, {steps, 19, {}, folder.path() / "steps.script", false, {}}, out) != 0)
             state.SkipWithError(out.str().c_str());
     }
     state.SetItemsProcessed(state.iterations() * steps);

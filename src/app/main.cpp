@@ -23,7 +23,7 @@ constexpr double kMaxWaitMs = driver::kMaxWaitMs;
 
 int main(int argc, char** argv) {
     CLI::App app{"Six Rooms: escape from a house of six rooms"};
-    bool headless = false, windowed = false, fullScreen = false;
+    bool headless = false, windowed = false, fullScreen = false, continueSaved = false;
     std::string script, store, ads = "none", shot, artFolder, record, replay;
     std::uint64_t seed = 0;
     long long monkeySteps = 0;
@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     app.add_option("--monkey", monkeySteps, "Random play of N steps, checked after each")
         ->check(app::wholeNumberFrom(1, kMaxMonkeySteps))
         ->type_name("N")
+        ->group(driver);
+    app.add_flag("--continue", continueSaved, "With --monkey: continue the saved game in --store, never erasing it")
         ->group(driver);
     app.add_option("--seed", seed, "Seed for any randomness")
         ->check(app::wholeNumberFrom(0, std::numeric_limits<std::uint64_t>::max()))
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--headless", "runs without a window (no --window or --fullscreen)");
         if (!headless && !script.empty()) throw CLI::ValidationError("--script", "goes with --headless");
         if (!headless && monkey) throw CLI::ValidationError("--monkey", "goes with --headless");
+        if (continueSaved && (!monkey || store.empty()))
+            throw CLI::ValidationError("--continue", "goes with --monkey N and --store FOLDER");
         if (!record.empty() && (headless || !shot.empty()))
             throw CLI::ValidationError("--record", "records a session in the window");
         if (!replay.empty() && (headless || !shot.empty() || !record.empty()))
@@ -90,7 +94,8 @@ int main(int argc, char** argv) {
     }
 
     if (headless && monkeySteps > 0)
-        return driver::runMonkey(art, {monkeySteps, seed, store, driver::defaultReproducer(seed)}, std::cout);
+        return driver::runMonkey(
+            art, {monkeySteps, seed, store, driver::defaultReproducer(seed), continueSaved, {}}, std::cout);
     if (headless) return driver::runHeadless(art, {script, store, ads, seed, data.pages, data.assets});
     if (!shot.empty()) return driver::runShot(art, {shot, afterMs, store, seed, data.pages, data.assets}, std::cerr);
     desktop::DesktopOptions options{

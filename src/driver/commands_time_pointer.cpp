@@ -1,7 +1,6 @@
 // Time and pointer commands. Once the program has ended itself they do
 // nothing: there is no program left to move on or to touch.
 
-#include <algorithm>
 
 #include "driver/clip_path.h"
 #include "driver/command_args.h"
@@ -14,10 +13,6 @@
 namespace driver {
 
 namespace {
-
-// Slice of virtual time after which the driver checks whether the program
-// has ended itself, so nothing runs much past its end.
-constexpr double kEndCheckMs = 1;
 
 bool programGone(ScriptContext& context) { return context.game.device().ended(); }
 
@@ -75,18 +70,14 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     if (programGone(context)) return;
     game::Session& session = context.game.session();
-    const double until = session.stage().now() + ms;
-    do {
-        session.step(std::min(until, session.stage().now() + kEndCheckMs));
-    } while (session.stage().now() < until && !programGone(context));
+    session.step(session.stage().now() + ms);
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
-    game::Session& session = context.game.session();
-    for (long long i = 0; i < count && !programGone(context); ++i)
-        session.step(rt::Stage::tickTime(session.stage().ticks() + 1));
+    // Whole ticks: one in which the program ends is run to its end.
+    for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "driver/monkey.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "driver/script_lexer.h"
 #include "platform/common/file_record.h"
 #include "platform/common/temp_folder.h"
+#include "state/saved_record.h"
 
 namespace driver {
 
@@ -77,6 +80,32 @@ Breach runStep(ScriptContext& context, const std::vector<std::string>& lines) {
     return {};
 }
 
+// Steps that ended in each room, and elsewhere (menu, loader, the end).
+class RoomTally {
+public:
+    void add(const rt::Clip& root) {
+        const std::string label = root.currentLabel();
+        const auto room = std::find(kRooms.begin(), kRooms.end(), label);
+        ++counts_[std::size_t(room - kRooms.begin())];
+    }
+    std::string report() const {
+        std::string text;
+        for (std::size_t i = 0; i < kRooms.size(); ++i) text += std::string(kRooms[i]) + " " + std::to_string(counts_[i]) + ", ";
+        return text + "elsewhere " + std::to_string(counts_.back());
+    }
+
+private:
+    static constexpr std::array<std::string_view, 6> kRooms = {"main", "f1", "f2", "f3", "f4", "f5"};
+    std::array<long long, 7> counts_{};
+};
+
+// A saved game that continue can resume.
+bool holdsASavedGame(const std::filesystem::path& storeFolder) {
+    const Value record = platform::FileRecord::peek(storeFolder, game::kSavedGameStore);
+    const auto frame = record.find("lastFrame");
+    return frame != record.end() && frame->is_number() && frame->get<double>() >= 1;
+}
+
 }  // namespace
 
 std::filesystem::path defaultReproducer(std::uint64_t seed) {
@@ -84,6 +113,12 @@ std::filesystem::path defaultReproducer(std::uint64_t seed) {
 }
 
 int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostream& out) {
+    if (options.continueSaved && (options.storeFolder.empty() || !holdsASavedGame(options.storeFolder))) {
+        out << "monkey: --continue needs a saved game to continue in --store, and "
+            << (options.storeFolder.empty() ? std::string("none was given") : "there is none in " + options.storeFolder.string())
+            << "\n";
+        return 2;
+    }
     StepRecord record(options.reproducer, options.seed, options.storeFolder);
     if (!record.open()) {
         out << "monkey: cannot write the steps to " << options.reproducer << "\n";
@@ -96,19 +131,31 @@ int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostr
     Tally tally;
     std::ostringstream prints;
     ScriptContext context{game, variables, tally, prints, 0};
-    MonkeySteps steps(options.seed);
+    MonkeySteps steps(options.seed, options.continueSaved ? MonkeySteps::Saved::Keep : MonkeySteps::Saved::MayErase);
     PlayInvariants invariants;
+    RoomTally rooms;
+    std::vector<std::string> relaunch = {"relaunch"};
+    if (options.continueSaved) {
+        const std::vector<std::string> resume = continueLines();
+        relaunch.insert(relaunch.end(), resume.begin(), resume.end());
+    }
     for (long long step = 1; step <= options.steps; ++step) {
         Breach breach;
+        if (step == 1 && options.continueSaved) {
+            record.add(continueLines(), step);
+            breach = runStep(context, continueLines());
+        }
         if (game.device().ended()) {  // the player asked to leave: back again
-            record.add({"relaunch"}, step);
-            breach = runStep(context, {"relaunch"});
+            record.add(relaunch, step);
+            breach = runStep(context, relaunch);
         }
         const std::vector<std::string> lines = steps.next(game.stage().root());
         record.add(lines, step);
         invariants.beforeStep(game);
         if (breach.problem.empty()) breach = runStep(context, lines);
         if (breach.problem.empty()) breach = invariants.afterStep(game);
+        if (breach.problem.empty() && options.extraCheck) breach = {options.extraCheck(game), ""};
+        rooms.add(game.stage().root());
         if (!breach.problem.empty()) {
             record.close(breach);
             out << "monkey: seed " << options.seed << ", step " << step << ": " << breach.problem << "\n"
@@ -117,7 +164,8 @@ int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostr
         }
     }
     record.discard();
-    out << "monkey: " << options.steps << " steps with seed " << options.seed << ", every check held\n";
+    out << "monkey: " << options.steps << " steps with seed " << options.seed << ", every check held\n"
+        << "monkey: steps in each room: " << rooms.report() << "\n";
     return 0;
 }
 

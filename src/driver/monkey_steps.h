@@ -14,19 +14,31 @@
 
 namespace driver {
 
+// The lines that continue the saved game from a fresh launch: the loader
+// runs out onto the menu, continue resumes the game.
+std::vector<std::string> continueLines();
+
 class MonkeySteps {
 public:
-    explicit MonkeySteps(std::uint64_t seed) : random_(seed) {}
+    // Keeping the saved game: every relaunch continues it, and no tap goes to
+    // a control that erases it (play on the menu, play-again at the end).
+    enum class Saved { MayErase, Keep };
+
+    explicit MonkeySteps(std::uint64_t seed, Saved saved = Saved::MayErase) : random_(seed), saved_(saved) {}
 
     // The lines of the next step in the game under `root`.
-    std::vector<std::string> next(const rt::Clip& root);
+    std::vector<std::string> next(rt::Clip& root);
 
 private:
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     std::string shortWait() { return "wait " + std::to_string(between(0, 1200)); }
-    std::string tapSomewhere(const rt::Clip& root);
+    std::string tapSomewhere(rt::Clip& root);
+    std::string tapAtRandom(rt::Clip& root);
+    bool mayTouch(const rt::Clip& clip) const;
+    std::vector<std::string> relaunch();
 
     std::mt19937_64 random_;
+    Saved saved_;
     bool networkOn_ = true;
 };
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "driver/monkey.h"
 #include "driver/monkey_steps.h"
 #include "driver/play_invariants.h"
+#include "driver/script_runner.h"
+#include "platform/common/file_record.h"
 #include "runtime/art_loader.h"
 #include "driver_fixture.h"
 
@@ -104,9 +107,76 @@ TEST(Monkey, AGoodRunReportsItsStepsAndLeavesNoScriptBehind) {
     platform::TempFolder folder;
     const auto script = folder.path() / "steps.script";
     std::ostringstream out;
-    EXPECT_EQ(driver::runMonkey(gameArt(), {300, 5, {}, script}, out), 0) << out.str();
-    EXPECT_EQ(out.str(), "monkey: 300 steps with seed 5, every check held\n");
+    EXPECT_EQ(driver::runMonkey(gameArt(), {300, 5, {}, script, false, {}}, out), 0) << out.str();
+    EXPECT_EQ(out.str().rfind("monkey: 300 steps with seed 5, every check held\nmonkey: steps in each room: main ", 0), 0u)
+        << out.str();
     EXPECT_FALSE(std::filesystem::exists(script));
+}
+
+// A saved game in room "f2" with the red stone taken, in `store`.
+void saveAGameInF2(const std::filesystem::path& store) {
+    driver::HeadlessGame game(gameArt(), {store, false, 0});
+    std::istringstream script("new-game\nset flag stone_taken true\nset flag lastFrame 6\ndeactivate\n"
+                              "expect store lastFrame == 6\n");
+    std::ostringstream out;
+    ASSERT_EQ(driver::runScript(game, script, out), 0) << out.str();
+}
+
+TEST(Monkey, AContinuedRunStartsInTheSavedGameAndNeverErasesIt) {
+    platform::TempFolder folder;
+    const auto store = folder.path() / "store";
+    saveAGameInF2(store);
+    std::ostringstream out;
+    driver::MonkeyOptions options{2000, 11, store, folder.path() / "steps.script", true, {}};
+    std::string firstRoom;
+    options.extraCheck = [&](driver::HeadlessGame& game) {
+        if (firstRoom.empty()) firstRoom = game.stage().root().currentLabel();
+        const auto saved = platform::FileRecord::peek(store, "tarnix");
+        return saved.value("stone_taken", false) ? "" : "the saved game was erased";
+    };
+    EXPECT_EQ(driver::runMonkey(gameArt(), options, out), 0) << out.str();
+    EXPECT_EQ(firstRoom, "f2");
+    EXPECT_NE(out.str().find("elsewhere 0\n"), std::string::npos) << "every relaunch continues: " << out.str();
+}
+
+TEST(Monkey, ContinuingNeedsASavedGame) {
+    platform::TempFolder folder;
+    std::ostringstream out;
+    EXPECT_EQ(driver::runMonkey(gameArt(), {10, 1, folder.path(), folder.path() / "steps.script", true, {}}, out), 2);
+    EXPECT_EQ(out.str(), "monkey: --continue needs a saved game to continue in --store, and there is none in " +
+                             folder.path().string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "steps.script"));
+}
+
+// The soak's own failure path: a rule planted to break once the clock has
+// counted ten seconds is found, named with the seed and the step, and the
+// steps left behind play the same game again to the same point.
+TEST(Monkey, APlantedBrokenRuleIsFoundAndNamedWithItsSeedAndStep) {
+    platform::TempFolder folder;
+    const auto store = folder.path() / "store";
+    saveAGameInF2(store);
+    const auto steps = folder.path() / "steps.script";
+    driver::MonkeyOptions options{5000, 3, store, steps, true, {}};
+    long long step = 0;
+    options.extraCheck = [&](driver::HeadlessGame& game) {
+        ++step;
+        const game::Inspectable* running = game.game();
+        return running && running->field("timerunss").value_or(0) > 10 ? "planted: the clock passed 10 s" : "";
+    };
+    std::ostringstream out;
+    EXPECT_EQ(driver::runMonkey(gameArt(), options, out), 1);
+    EXPECT_GT(step, 1);
+    EXPECT_EQ(out.str(), "monkey: seed 3, step " + std::to_string(step) + ": planted: the clock passed 10 s\n" +
+                             "monkey: the steps so far are in " + steps.string() + "\n");
+
+    const auto replayStore = folder.path() / "replay";
+    std::filesystem::create_directory(replayStore);
+    std::filesystem::copy_file(std::filesystem::path(steps) += ".tarnix.json", replayStore / "tarnix.json");
+    driver::HeadlessGame replay(gameArt(), {replayStore, false, 3});
+    std::ifstream script(steps);
+    std::ostringstream replayed;
+    driver::runScript(replay, script, replayed);
+    EXPECT_GT(replay.game()->field("timerunss").value_or(0), 10) << replayed.str();
 }
 
 }  // namespace

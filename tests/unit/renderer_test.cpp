@@ -233,6 +233,29 @@ TEST_F(RenderTest, TextFieldShowsWhatCodeSetsInItsColour) {
     EXPECT_TRUE(red) << "the ink is in the field's colour";
 }
 
+// One text painter serves every picture it is given: drawn into canvases of
+// other sizes in turn, each shows the text where its own stretch puts it.
+TEST_F(RenderTest, TextLandsInEachCanvasItIsDrawnInto) {
+    rt::TextFieldDef field;
+    field.name = "label";
+    field.x = 100, field.y = 100, field.w = 600, field.h = 40;
+    field.fontSize = 24;
+    field.color = kBlack;
+    field.text = "MMMMM";
+    field.frames = {1, 1};
+    rootSymbol.texts.push_back(field);
+    for (int width : {960, 480, 1440, 960}) {
+        SCOPED_TRACE(width);
+        float scale = static_cast<float>(width) / rt::kStageWidth;
+        draw(width, rt::kStageHeight * width / rt::kStageWidth);
+        int row = static_cast<int>(116 * scale);
+        std::vector<int> ink = inkColumns(*canvas, row, 0, width);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), static_cast<int>(100 * scale));
+        EXPECT_LE(ink.back(), static_cast<int>(260 * scale));
+    }
+}
+
 TEST_F(RenderTest, StaticTextTurnsWithItsClip) {
     rt::Shape word = rect(0, 0, 300, 40, kBlack);
     word.kind = rt::ShapeKind::Text;

@@ -196,7 +196,11 @@ if (testing) {
     check: (line) => JSON.parse(Module.ccall('webTestCheck', 'string', ['string'], [line])),
     tapPoint: (path) => JSON.parse(Module.ccall('webTestTapPoint', 'string', ['string'], [path])),
     playedMs: () => Module._webPlayedMs(),
+    holdClock: (held) => Module._webTestHoldClock(held ? 1 : 0),
+    savesKept: () => Module._webTestSavesKept() === 1,
+    savedGame: () => JSON.parse(FS.readFile('/save/tarnix.json', {encoding: 'utf8'})),
     meanDrawMs: () => Module._webMeanDrawMs(),
+    wholeDrawMs: (times) => Module._webWholeDrawMs(times),
     started: () => started,
     clientPoint(x, y) {
       const box = canvas.getBoundingClientRect();

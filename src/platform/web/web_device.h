@@ -1,9 +1,8 @@
 #pragma once
 // The device in a browser tab. The game has the player's attention while
-// the page is shown and the phone is held in landscape; losing it is a
-// deactivation (the game saves and falls silent), regaining it an
-// activation. The phone's back gesture is the back key. Ending the program
-// leaves the page on its closing screen, since a page cannot close itself.
+// the page is shown and the phone is held in landscape; the host tells the
+// game when that changes (a deactivation saves and silences it). Ending the
+// program leaves the page on its closing screen: a page cannot close itself.
 
 #include "platform/services.h"
 
@@ -14,22 +13,17 @@ public:
     void endProgram() override;
     bool ended() const override { return ended_; }
     void keepAwake(bool on) override;
-    void setEventSink(platform::DeviceEvents* sink) override { sink_ = sink; }
 
-    void setShown(bool shown);
-    void setHeld(bool held);  // turned to portrait: the game waits
-    void keyPressed(platform::Key key);
-    // The game runs on: shown, not held, not ended.
-    bool playing() const { return active() && !ended_; }
+    bool attending() const { return shown_ && !held_; }
+    void setShown(bool shown) { shown_ = shown; }
+    void setHeld(bool held) { held_ = held; }  // turned to portrait: the game waits
+    // The game runs on: attended and not ended.
+    bool playing() const { return attending() && !ended_; }
 
 private:
-    bool active() const { return shown_ && !held_; }
-    void tell(bool wasActive);
-
     bool shown_ = true;
     bool held_ = false;
     bool ended_ = false;
-    platform::DeviceEvents* sink_ = nullptr;
 };
 
 }  // namespace web

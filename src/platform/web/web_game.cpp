@@ -16,7 +16,7 @@ constexpr double kLongestFrameMs = 250;
 
 }  // namespace
 
-WebGame::WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts)
+WebGame::WebGame(const rt::ArtLibrary& art, const sdl::FontFiles& fonts)
     : sound_(kDataFolder, platform::SdlSound::kKeepOpen),
       files_(kSaveFolder),
       store_(files_, saveFolder_),
@@ -25,7 +25,7 @@ WebGame::WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts)
                 &assets_},
       session_(art, services_),
       faults_(std::cerr),
-      picture_(std::move(fonts)) {}
+      picture_(fonts) {}
 
 void WebGame::start(double nowMs) {
     lastMs_ = nowMs;
@@ -41,19 +41,26 @@ void WebGame::frame(double nowMs) {
     follow(nowMs);
     if (!device_.playing()) touches_.clear();
     if (!running()) return;
-    rt::Stage& stage = session_.stage();
-    faults_.run([&] { stage.advanceTo(playedMs_); });
     deliverTouches();
-    const double drawStart = emscripten_get_now();
-    const std::int64_t pixels = picture_.show(stage);
-    if (pixels > 0) {
-        drawMs_ += emscripten_get_now() - drawStart;
-        ++draws_;
-    }
-    if (!firstShown_ && pixels > 0) {
+    game::StepResult result;
+    faults_.run([&] { result = session_.step(playedMs_); });
+    if (result.showPicture) show();
+}
+
+void WebGame::show() {
+    const double start = emscripten_get_now();
+    const std::int64_t pixels = picture_.show(session_.stage(), session_.lookAtPicture(), session_.pictureWatch());
+    if (pixels == 0) return;
+    drawMs_ += emscripten_get_now() - start;
+    ++draws_;
+    if (!firstShown_) {
         firstShown_ = true;
         firstPictureShown();
     }
+}
+
+void WebGame::resize(int width, int height) {
+    if (picture_.resize(width, height)) session_.redrawWhole();
 }
 
 // A touch reaches the game at once, as a device event does, unless a save
@@ -61,51 +68,59 @@ void WebGame::frame(double nowMs) {
 void WebGame::touch(TouchPhase phase, rt::Point at) {
     if (!device_.playing()) return;  // a touch while the game waits is no move in it
     touches_.push_back({phase, at});
-    if (running()) {
-        faults_.run([&] { session_.stage().advanceTo(playedMs_); });
-        deliverTouches();
-    }
+    if (hearing()) deliverTouches();
 }
 
 void WebGame::deliverTouches() {
-    rt::Stage& stage = session_.stage();
     std::vector<Touch> waiting;
     waiting.swap(touches_);
     for (const Touch& t : waiting) {
-        faults_.run([&] {
-            stage.deliver([&] {
-                if (t.phase == TouchPhase::Down) stage.pointerDown(t.at.x, t.at.y);
-                else if (t.phase == TouchPhase::Move) stage.pointerMove(t.at.x, t.at.y);
-                else stage.pointerUp(t.at.x, t.at.y);
-            });
+        hear([&] {
+            if (t.phase == TouchPhase::Down) session_.pointerDown(t.at);
+            else if (t.phase == TouchPhase::Move) session_.pointerMove(t.at);
+            else session_.pointerUp(t.at);
         });
     }
 }
 
-void WebGame::deliverNow(const std::function<void()>& event) {
-    rt::Stage& stage = session_.stage();
+void WebGame::hear(const std::function<void()>& event) {
     faults_.run([&] {
-        stage.advanceTo(playedMs_);
-        stage.deliver(event);
+        session_.step(playedMs_);
+        event();
     });
+}
+
+void WebGame::attentionChanged(bool wasAttending) {
+    if (device_.attending() == wasAttending) return;
+    if (device_.attending()) hear([&] { session_.activated(); });
+    else hear([&] { session_.deactivated(); });
 }
 
 void WebGame::setShown(bool shown, double nowMs) {
     follow(nowMs);
-    deliverNow([&] { device_.setShown(shown); });
+    const bool was = device_.attending();
+    device_.setShown(shown);
+    attentionChanged(was);
 }
 
 void WebGame::setHeld(bool held, double nowMs) {
     follow(nowMs);
-    deliverNow([&] { device_.setHeld(held); });
+    const bool was = device_.attending();
+    device_.setHeld(held);
+    attentionChanged(was);
 }
 
 void WebGame::back() {
-    deliverNow([&] { device_.keyPressed(platform::Key::Back); });
+    hear([&] { session_.keyPressed(platform::Key::Back); });
 }
 
 void WebGame::networkMayHaveChanged() {
-    deliverNow([&] { network_.look(); });
+    hear([&] { session_.deliver([&] { network_.look(); }); });
+}
+
+void WebGame::holdClock(bool held, double nowMs) {
+    follow(nowMs);
+    clockHeld_ = held;
 }
 
 double WebGame::meanDrawMs() {

@@ -6,13 +6,14 @@
 // to the browser's database, so no step runs before the last save lasts.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/common/file_store.h"
 #include "platform/sdl/fault_notes.h"
-#include "platform/sdl/file_assets.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl_media/file_assets.h"
 #include "platform/web/canvas_picture.h"
 #include "platform/web/persisting_store.h"
 #include "platform/web/save_folder.h"
@@ -30,7 +31,7 @@ enum class TouchPhase { Down, Move, Up };
 
 class WebGame {
 public:
-    WebGame(const rt::ArtLibrary& art, desktop::FontFiles fonts);
+    WebGame(const rt::ArtLibrary& art, const sdl::FontFiles& fonts);
 
     void start(double nowMs);
     // One browser frame at `nowMs` (the page's clock).
@@ -43,13 +44,21 @@ public:
     void setHeld(bool held, double nowMs);
     void back();
     void networkMayHaveChanged();
-    void resize(int width, int height) { picture_.resize(width, height); }
+    void resize(int width, int height);
     void carried(const std::string& error) { saveFolder_.carried(error); }
+    // For the browser test: while held, the clock stands but touches are
+    // heard, so the test looks at the game and touches it in one instant,
+    // as the driver does.
+    void holdClock(bool held, double nowMs);
 
     game::Session& session() { return session_; }
     double playedMs() const { return playedMs_; }
+    // Every save so far is kept in the browser's database.
+    bool savesKept() const { return !store_.settling(); }
     // The mean time a frame took to draw, in ms, since the last call.
     double meanDrawMs();
+    // The mean time of a whole draw of the stage as it is, at 960 x 640.
+    double wholeDrawMs(int times) { return picture_.timeWholeDraws(session_.stage(), times); }
 
 private:
     struct Touch {
@@ -58,10 +67,14 @@ private:
     };
     // The clock runs on to `nowMs` when the game plays, else it stands.
     void follow(double nowMs);
-    bool running() const { return device_.playing() && !store_.settling(); }
-    // Runs a device event now: the game catches up with the clock first.
-    void deliverNow(const std::function<void()>& event);
+    bool hearing() const { return device_.playing() && !store_.settling(); }
+    bool running() const { return hearing() && !clockHeld_; }
+    // The game catches up with its clock, then hears `event`.
+    void hear(const std::function<void()>& event);
+    // Tells the game when the player's attention came or went.
+    void attentionChanged(bool wasAttending);
     void deliverTouches();
+    void show();
 
     platform::SdlSound sound_;
     platform::FileStore files_;
@@ -71,7 +84,7 @@ private:
     WebBrowser browser_;
     platform::NoAdClient ads_;
     WebDevice device_;
-    desktop::FileAssets assets_;
+    sdl::FileAssets assets_;
     platform::Services services_;
     game::Session session_;
     desktop::FaultNotes faults_;
@@ -79,6 +92,7 @@ private:
     std::vector<Touch> touches_;
     std::optional<double> lastMs_;  // the page's clock at the last look
     double playedMs_ = 0;           // the game's clock
+    bool clockHeld_ = false;
     bool firstShown_ = false;
     double drawMs_ = 0;
     int draws_ = 0;

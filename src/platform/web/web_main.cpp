@@ -42,7 +42,7 @@ int main() {
         running->art = rt::loadArtLibrary(std::string(web::kDataFolder) + "/art");
         const std::string fonts = std::string(web::kDataFolder) + "/fonts/";
         running->game = std::make_unique<web::WebGame>(
-            running->art, desktop::FontFiles{fonts + "DejaVuSans.ttf", fonts + "DejaVuSans-Bold.ttf"});
+            running->art, sdl::FontFiles{fonts + "DejaVuSans.ttf", fonts + "DejaVuSans-Bold.ttf"});
     } catch (const std::exception& e) {
         std::cerr << "sixrooms: cannot start: " << e.what() << "\n";
         return 2;
@@ -88,6 +88,14 @@ EMSCRIPTEN_KEEPALIVE void webPersisted(const char* error) {
 EMSCRIPTEN_KEEPALIVE double webPlayedMs() { return runningGame() ? runningGame()->playedMs() : 0; }
 
 EMSCRIPTEN_KEEPALIVE double webMeanDrawMs() { return runningGame() ? runningGame()->meanDrawMs() : 0; }
+
+EMSCRIPTEN_KEEPALIVE double webWholeDrawMs(int times) { return runningGame() ? runningGame()->wholeDrawMs(times) : 0; }
+
+EMSCRIPTEN_KEEPALIVE int webTestSavesKept() { return runningGame() && runningGame()->savesKept() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void webTestHoldClock(int held) {
+    if (runningGame()) runningGame()->holdClock(held != 0, emscripten_get_now());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* webTestCheck(const char* line) {
     return running && running->test ? answer(running->test->check(line)) : "{\"error\":\"not started\"}";
