@@ -32,13 +32,13 @@ RoomView::RoomView(const rt::ClipInit& init, const RoomLayout& layout) : GameCli
       drawnIndex_(layout.hotspots.size() + 1, 0) {
     onFrame(1, [this] {
         stop();
-        MoveFuns1();
-        clipFuns1();
+        noteHotspots();
+        reopenOrArm();
         if (layout_.onShow) layout_.onShow(*this);
     });
 }
 
-void RoomView::MoveFuns1() {
+void RoomView::noteHotspots() {
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
@@ -48,7 +48,7 @@ void RoomView::MoveFuns1() {
     }
 }
 
-void RoomView::clipFuns1() {
+void RoomView::reopenOrArm() {
     const int open = flags().TopCount;
     if (!layout_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
         restore(open);
@@ -106,11 +106,11 @@ void RoomView::openHotspot(int k) {
     after(kOpenDelayMs, [this, k] {
         const HotspotRule& rule = layout_.hotspots[k - 1];
         if (rule.recordFirst) {
-            setFun();
-            tween_fun();
+            recordOpenCloseUp();
+            showCloseUpMode();
         } else {
-            tween_fun();
-            setFun();
+            showCloseUpMode();
+            recordOpenCloseUp();
         }
         if (rt::Clip* opened = hotspot(k)) opened->gotoAndStop(rule.closeUpFrame);
     });
@@ -118,18 +118,18 @@ void RoomView::openHotspot(int k) {
 
 // A nested view leaves the record to the close-up it lies in, so a saved
 // game reopens that one.
-void RoomView::setFun() {
+void RoomView::recordOpenCloseUp() {
     if (layout_.nested) return;
     for (int k = 1; k <= hotspotCount(); ++k)
         if (hotspot(k) && selected_[k]) flags().TopCount = k;
 }
 
-void RoomView::tween_fun() {
+void RoomView::showCloseUpMode() {
     closeUpControls();
     showBackLook();
 }
 
-void RoomView::endFun() {
+void RoomView::closeCloseUp() {
     browseControls();
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
@@ -143,7 +143,7 @@ void RoomView::endFun() {
         flags().HitClip = false;
     }
     if (layout_.onClose) layout_.onClose(*this);
-    clipFuns1();
+    reopenOrArm();
 }
 
 void RoomView::closeUpControls() {
