@@ -9,6 +9,7 @@
 #include "driver/script_error.h"
 #include "driver/shown.h"
 #include "driver/tap_point.h"
+#include "driver/termination.h"
 
 namespace driver {
 
@@ -77,7 +78,8 @@ void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
     // Whole ticks: one in which the program ends is run to its end.
-    for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
+    for (long long i = 0; i < count && !programGone(context) && !terminationAsked(); ++i)
+        context.game.stage().runTicks(1);
 }
 
 }  // namespace
