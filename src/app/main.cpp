@@ -10,6 +10,7 @@
 #include "driver/commands.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/termination.h"
 #include "driver/screenshot.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/art_loader.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (headless) driver::watchForTermination();
     if (headless && monkeySteps > 0)
         return driver::runMonkey(
             art, {monkeySteps, seed, store, driver::defaultReproducer(seed), continueSaved, {}}, std::cout);

@@ -1,6 +1,7 @@
 // Time and pointer commands. Once the program has ended itself they do
 // nothing: there is no program left to move on or to touch.
 
+#include <optional>
 
 #include "driver/clip_path.h"
 #include "driver/command_args.h"
@@ -9,6 +10,7 @@
 #include "driver/script_error.h"
 #include "driver/shown.h"
 #include "driver/tap_point.h"
+#include "driver/termination.h"
 
 namespace driver {
 
@@ -69,15 +71,22 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     const double ms = readWaitMs(args);
     args.finish();
     if (programGone(context)) return;
+    // Event by event, so that a request to stop is heard between any two.
     game::Session& session = context.game.session();
-    session.step(session.stage().now() + ms);
+    const double until = session.stage().now() + ms;
+    auto goOn = [&] { return !programGone(context) && !terminationAsked(); };
+    for (std::optional<double> due = session.stage().nextTimerDue(); due && *due < until && goOn();
+         due = session.stage().nextTimerDue())
+        session.step(*due);
+    if (goOn()) session.step(until);
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
     // Whole ticks: one in which the program ends is run to its end.
-    for (long long i = 0; i < count && !programGone(context); ++i) context.game.stage().runTicks(1);
+    for (long long i = 0; i < count && !programGone(context) && !terminationAsked(); ++i)
+        context.game.stage().runTicks(1);
 }
 
 }  // namespace
