@@ -1,6 +1,7 @@
 // Time and pointer commands. Once the program has ended itself they do
 // nothing: there is no program left to move on or to touch.
 
+#include <optional>
 
 #include "driver/clip_path.h"
 #include "driver/command_args.h"
@@ -70,8 +71,14 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     const double ms = readWaitMs(args);
     args.finish();
     if (programGone(context)) return;
+    // Event by event, so that a request to stop is heard between any two.
     game::Session& session = context.game.session();
-    session.step(session.stage().now() + ms);
+    const double until = session.stage().now() + ms;
+    auto goOn = [&] { return !programGone(context) && !terminationAsked(); };
+    for (std::optional<double> due = session.stage().nextTimerDue(); due && *due < until && goOn();
+         due = session.stage().nextTimerDue())
+        session.step(*due);
+    if (goOn()) session.step(until);
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
