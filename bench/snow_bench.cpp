@@ -1,6 +1,7 @@
 // The snow with its defaults (1,024 flakes on a 960 x 640 stage): one tick,
 // drawing it in software, and rendering the flake pictures of the 32 depths;
-// and the two screens it falls on.
+// and the two screens it falls on, drawn whole at the stage's size and at a
+// common phone's pixels.
 
 #include <memory>
 #include <string>
@@ -75,21 +76,45 @@ BENCHMARK(SnowDepthPictures)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The loader (at 1 s) and the menu (at 9 s, its sky loaded) of the game's
-// own art, snow included, drawn as the software window draws them.
+// own art, snow included, at a width and height.
+struct SnowyScreen {
+    platform::TempFolder store;
+    driver::HeadlessGame headless;
+    render::SoftwareCanvas canvas;
+    sdl::TextPainter text;
+    render::StageRenderer renderer;
+
+    SnowyScreen(const rt::ArtLibrary& art, const sdl::FontFiles& fonts, const benchmark::State& state)
+        : headless(art, {store.path(), false, 0}, {}, SIXROOMS_ASSETS_DIR),
+          canvas(static_cast<int>(state.range(1)), static_cast<int>(state.range(2))),
+          text(fonts),
+          renderer(canvas.drawn(), text, render::Edges::Feathered) {
+        headless.stage().advanceBy(static_cast<double>(state.range(0)));
+    }
+    rt::Stage& stage() { return headless.stage(); }
+    const char* name() { return stage().root().currentFrame() == 1 ? "loader" : "menu"; }
+};
+
+const rt::ArtLibrary& snowyArt() {
+    static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
+    return art;
+}
+
+// The whole screen drawn afresh.
 void DrawSnowyScreen(benchmark::State& state) {
     std::string error;
     auto fonts = sdl::findFontFiles(sdl::usualFontFolders(), error);
     if (!fonts) return state.SkipWithError(error.c_str());
-    static const rt::ArtLibrary art = rt::loadArtLibrary(std::string(SIXROOMS_SOURCE_DIR) + "/art");
-    platform::TempFolder store;
-    driver::HeadlessGame headless(art, {store.path(), false, 0}, {}, SIXROOMS_ASSETS_DIR);
-    rt::Stage& stage = headless.stage();
-    stage.advanceBy(static_cast<double>(state.range(0)));
-    render::SoftwareCanvas canvas(rt::kStageWidth, rt::kStageHeight);
-    sdl::TextPainter text(*fonts);
-    render::StageRenderer renderer(canvas.drawn(), text, render::Edges::Feathered);
-    state.SetLabel(stage.root().currentFrame() == 1 ? "loader" : "menu");
-    renderer.draw(stage);
-    for (auto _ : state) renderer.draw(stage);
+    SnowyScreen screen(snowyArt(), *fonts, state);
+    state.SetLabel(screen.name());
+    screen.renderer.draw(screen.stage());
+    for (auto _ : state) screen.renderer.draw(screen.stage());
 }
-BENCHMARK(DrawSnowyScreen)->Arg(1000)->Arg(9000)->Unit(benchmark::kMillisecond);
+
+void SnowyScreens(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1000, 9000}, {960}, {640}})
+        ->ArgsProduct({{1000, 9000}, {2400}, {1080}})
+        ->ArgNames({"ms", "width", "height"})
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(DrawSnowyScreen)->Apply(SnowyScreens);

@@ -24,7 +24,7 @@ void BM_TickThatSaves(benchmark::State& state) {
     testing_state::playSomeGame(game.ads());
     bool taken = false;
     for (auto _ : state) {
-        game.ads().vars.stone_taken = (taken = !taken);
+        game.stage().deliver([&] { game.ads().vars.stone_taken = (taken = !taken); });
         game.stage().runTicks(1);
     }
 }

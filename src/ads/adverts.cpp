@@ -4,8 +4,8 @@
 
 namespace game {
 
-Adverts::Adverts(const Screen& screen, Platform platform, GameFields& fields, MyVar& vars, Audio& audio)
-    : screen_(screen), platform_(platform), fields_(fields), vars_(vars), audio_(audio) {
+Adverts::Adverts(const Screen& screen, Platform platform, GameFields& fields, MyVar& vars)
+    : screen_(screen), platform_(platform), fields_(fields), vars_(vars) {
     platform::AdClient* ad = client();
     if (!ad) return;
     ad->start(platform_.settings.adAppId);

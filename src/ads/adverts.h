@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "audio/audio.h"
 #include "platform/services.h"
 #include "shell/screen.h"
+#include "shell/signal.h"
 #include "state/game_fields.h"
 #include "state/my_var.h"
 
@@ -27,7 +27,12 @@ public:
     };
 
     // Starts the advert client, prepares the banner and preloads an interstitial.
-    Adverts(const Screen& screen, Platform platform, GameFields& fields, MyVar& vars, Audio& audio);
+    Adverts(const Screen& screen, Platform platform, GameFields& fields, MyVar& vars);
+
+    // The offline notice shows over a game: it falls silent.
+    Signal<> playHeld;
+    // The device is online again during a game: its music may play on.
+    Signal<> playResumed;
 
     // The design's LOAD_BANNER, showSmartBanner and banner_new.
     void loadBanner();
@@ -80,7 +85,6 @@ private:
     Platform platform_;
     GameFields& fields_;
     MyVar& vars_;
-    Audio& audio_;
 };
 
 }  // namespace game

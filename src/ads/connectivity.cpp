@@ -38,7 +38,7 @@ void Adverts::goOnline() {
     vars_.monVal = false;
     if (fields_.gametimeStart) {
         renewBanner();
-        audio_.resumeMusic();
+        playResumed.emit();
     }
 }
 
@@ -54,7 +54,7 @@ void Adverts::showOfflineNotice() {
     if (deviceOnline().value_or(fields_.hasWifi)) return;
     const rt::Clip& root = screen_.root();
     if (root.currentFrame() == root.frameOf("finalpages")) return;
-    audio_.stopAll();
+    playHeld.emit();
     if (rt::Clip* notice = screen_.child("popUp")) notice->visible = true;
 }
 

@@ -18,9 +18,9 @@ private:
 
     void armClick(const char* part, const char* handlerName, Handler handler);
     void show(const char* part, int frame);
-    void bg_fun();
-    void e_fun();
-    void cls_fun();
+    void toggleMusic();
+    void toggleEffects();
+    void closePanel();
 };
 
 constexpr int kOn = 1;
@@ -32,9 +32,9 @@ int lookOf(bool muted) { return muted ? kOff : kOn; }
 SoundPanel::SoundPanel(const rt::ClipInit& init) : GameClip(init) {
     onFrame(1, [this] {
         stop();
-        armClick("bg_snd", "bg_fun", &SoundPanel::bg_fun);
-        armClick("e_snd", "e_fun", &SoundPanel::e_fun);
-        armClick("cls", "cls_fun", &SoundPanel::cls_fun);
+        armClick("bg_snd", "bg_fun", &SoundPanel::toggleMusic);
+        armClick("e_snd", "e_fun", &SoundPanel::toggleEffects);
+        armClick("cls", "cls_fun", &SoundPanel::closePanel);
         const GameFields& f = game().fields();
         show("bg_snd", lookOf(f.bg_mut));
         show("e_snd", lookOf(f.ef_mut));
@@ -50,7 +50,7 @@ void SoundPanel::show(const char* part, int frame) {
     if (rt::Clip* c = child(part)) c->gotoAndStop(frame);
 }
 
-void SoundPanel::bg_fun() {
+void SoundPanel::toggleMusic() {
     GameFields& f = game().fields();
     if (f.bg_mut) {
         f.bg_mut = false;
@@ -62,13 +62,13 @@ void SoundPanel::bg_fun() {
     show("bg_snd", kOff);
 }
 
-void SoundPanel::e_fun() {
+void SoundPanel::toggleEffects() {
     GameFields& f = game().fields();
     f.ef_mut = !f.ef_mut;
     show("e_snd", lookOf(f.ef_mut));
 }
 
-void SoundPanel::cls_fun() {
+void SoundPanel::closePanel() {
     show("cls", kClosedOnce);
     game().audio().closePanel();
 }

@@ -58,7 +58,7 @@ void shot(ScriptContext& context, ScriptArgs& args) {
     args.finish();
     std::string error;
     if (!sdl::writeStagePng(context.game.stage(), file, error))
-        throw ScriptError("cannot write the shot " + file + ": " + error);
+        throw ScriptError(error);  // it names the file
 }
 
 void clear(ScriptContext& context, ScriptArgs& args) {

@@ -6,6 +6,7 @@
 #include "driver/commands.h"
 #include "driver/script_error.h"
 #include "driver/script_lexer.h"
+#include "driver/termination.h"
 
 namespace driver {
 
@@ -24,7 +25,7 @@ void repeat(ScriptContext& context, ScriptArgs& args) {
     if (line.empty()) throw ScriptError("missing a command to repeat");
     if (line.front().kind != TokenKind::Word || !findCommand(line.front().text))
         throw ScriptError("unknown command " + line.front().raw);
-    for (long long k = 0; k < times; ++k) runCommand(context, line);
+    for (long long k = 0; k < times && !terminationAsked(); ++k) runCommand(context, line);
 }
 
 void newGame(ScriptContext& context, ScriptArgs& args) {

@@ -1,7 +1,7 @@
 // Time and pointer commands. Once the program has ended itself they do
 // nothing: there is no program left to move on or to touch.
 
-#include <algorithm>
+#include <optional>
 
 #include "driver/clip_path.h"
 #include "driver/command_args.h"
@@ -10,14 +10,11 @@
 #include "driver/script_error.h"
 #include "driver/shown.h"
 #include "driver/tap_point.h"
+#include "driver/termination.h"
 
 namespace driver {
 
 namespace {
-
-// Slice of virtual time after which the driver checks whether the program
-// has ended itself, so nothing runs much past its end.
-constexpr double kEndCheckMs = 1;
 
 bool programGone(ScriptContext& context) { return context.game.device().ended(); }
 
@@ -74,19 +71,22 @@ void wait(ScriptContext& context, ScriptArgs& args) {
     const double ms = readWaitMs(args);
     args.finish();
     if (programGone(context)) return;
+    // Event by event, so that a request to stop is heard between any two.
     game::Session& session = context.game.session();
     const double until = session.stage().now() + ms;
-    do {
-        session.step(std::min(until, session.stage().now() + kEndCheckMs));
-    } while (session.stage().now() < until && !programGone(context));
+    auto goOn = [&] { return !programGone(context) && !terminationAsked(); };
+    for (std::optional<double> due = session.stage().nextTimerDue(); due && *due < until && goOn();
+         due = session.stage().nextTimerDue())
+        session.step(*due);
+    if (goOn()) session.step(until);
 }
 
 void ticks(ScriptContext& context, ScriptArgs& args) {
     const long long count = args.count("a number of ticks", kMaxTicks);
     args.finish();
-    game::Session& session = context.game.session();
-    for (long long i = 0; i < count && !programGone(context); ++i)
-        session.step(rt::Stage::tickTime(session.stage().ticks() + 1));
+    // Whole ticks: one in which the program ends is run to its end.
+    for (long long i = 0; i < count && !programGone(context) && !terminationAsked(); ++i)
+        context.game.stage().runTicks(1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "driver/monkey_steps.h"
 #include "driver/play_invariants.h"
 #include "driver/script_lexer.h"
+#include "driver/termination.h"
 #include "platform/common/file_record.h"
 #include "platform/common/temp_folder.h"
 #include "state/saved_record.h"
@@ -140,6 +141,12 @@ int runMonkey(const rt::ArtLibrary& art, const MonkeyOptions& options, std::ostr
         relaunch.insert(relaunch.end(), resume.begin(), resume.end());
     }
     for (long long step = 1; step <= options.steps; ++step) {
+        if (terminationAsked()) {
+            if (!game.device().ended()) runStep(context, {"deactivate"});
+            out << "monkey: seed " << options.seed << ": stopped by SIGTERM before step " << step
+                << "; the steps so far are in " << options.reproducer.string() << "\n";
+            return kTerminatedStatus;
+        }
         Breach breach;
         if (step == 1 && options.continueSaved) {
             record.add(continueLines(), step);

@@ -15,16 +15,28 @@ Game::Game(rt::Stage& stage, platform::Services& s)
       save(screen, *s.store, fields, vars),
       clock(screen, fields, [this] { return playRuns(); }),
       audio(screen, *s.sound, fields, [this] { return playRuns() && !lifecycle.dialogShown(); }),
-      adverts(screen, {s.ads, s.network, s.settings}, fields, vars, audio),
-      inventory(screen, fields, vars, audio),
+      adverts(screen, {s.ads, s.network, s.settings}, fields, vars),
+      inventory(screen, fields, vars),
       navigation(screen, vars),
-      help(screen, vars, audio, s.browser, s.settings.walkthroughUrl),
-      lifecycle(screen, s.device, fields, save, audio, adverts) {
+      help(screen, vars, s.browser, s.settings.walkthroughUrl),
+      lifecycle(screen, s.device, fields, save, adverts) {
+    connectReactions();
+    stage.setContext(this);
+}
+
+// How the subsystems answer one another. A room's arrival runs in the order
+// of enterRoom, and progress is saved after each call into the stage
+// (turnEnded).
+void Game::connectReactions() {
     navigation.arrowTapped.connect([this] {
         audio.playSound("button");
         inventory.deselect();
     });
-    stage.setContext(this);
+    inventory.itemTaken.connect([this](int) { audio.playSound("object"); });
+    for (Signal<>* held : {&adverts.playHeld, &lifecycle.playHeld, &help.playHeld})
+        held->connect([this] { audio.stopAll(); });
+    for (Signal<>* resumed : {&adverts.playResumed, &lifecycle.playResumed})
+        resumed->connect([this] { audio.resumeMusic(); });
 }
 
 Game::~Game() {

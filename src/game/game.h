@@ -82,6 +82,7 @@ public:
     bool give(int itemId) override;
 
 private:
+    void connectReactions();
     // The first-room set-up, once per game or resume (coomonfunscalls).
     void setUpFirstRoom();
     // The controls every room shares: arrows, the bar, the sound button.

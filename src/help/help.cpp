@@ -12,7 +12,7 @@ void Help::armWalkthroughButton() {
 // by then the game is on its way to the background, which holds them instead.
 void Help::askForWalkthrough() {
     vars_.Hint_clicked = true;
-    audio_.stopAll();
+    playHeld.emit();
     hidePrompt();
     vars_.yes_Clicked = true;
     answerPrompt();

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "audio/audio.h"
 #include "platform/services.h"
 #include "shell/screen.h"
+#include "shell/signal.h"
 #include "state/my_var.h"
 
 namespace game {
@@ -15,8 +15,11 @@ namespace game {
 class Help {
 public:
     // `browser` may be null: the page is then not opened.
-    Help(const Screen& screen, MyVar& vars, Audio& audio, platform::BrowserService* browser, std::string walkthroughUrl)
-        : screen_(screen), vars_(vars), audio_(audio), browser_(browser), url_(std::move(walkthroughUrl)) {}
+    Help(const Screen& screen, MyVar& vars, platform::BrowserService* browser, std::string walkthroughUrl)
+        : screen_(screen), vars_(vars), browser_(browser), url_(std::move(walkthroughUrl)) {}
+
+    // The walkthrough is asked for: the game falls silent first.
+    Signal<> playHeld;
 
     // Hides the yes/no prompt and makes walk_btn answer clicks (the handler
     // keeps the design's name walk_fun).
@@ -35,7 +38,6 @@ private:
 
     const Screen& screen_;
     MyVar& vars_;
-    Audio& audio_;
     platform::BrowserService* browser_;
     std::string url_;
 };

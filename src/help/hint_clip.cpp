@@ -10,15 +10,15 @@ HintClip::HintClip(const rt::ClipInit& init) : GameClip(init) {
     for (int card = kFirstCard; card <= kLastCard; ++card)
         onFrame(card, [this] {
             stop();
-            cls_fun();
+            armClose();
         });
 }
 
-void HintClip::cls_fun() {
+void HintClip::armClose() {
     if (rt::Clip* close = child("CloseMc"))
-        close->arm(rt::PointerEvent::Click, "CloseMcFun", [this](const rt::PointerInfo&) { CloseMcFun(); });
+        close->arm(rt::PointerEvent::Click, "CloseMcFun", [this](const rt::PointerInfo&) { closeCard(); });
 }
 
-void HintClip::CloseMcFun() { gotoAndStop(kClosedFrame); }
+void HintClip::closeCard() { gotoAndStop(kClosedFrame); }
 
 }  // namespace game

@@ -14,10 +14,11 @@ public:
 
     explicit HintClip(const rt::ClipInit& init);
 
-    // Makes CloseMc clickable with CloseMcFun (registered once per button).
-    void cls_fun();
+    // Makes CloseMc close the card (its handler keeps the design's name
+    // CloseMcFun; registered once per button).
+    void armClose();
     // Back to the closed frame.
-    void CloseMcFun();
+    void closeCard();
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ void Inventory::settleHeld() {
 // The picked item is put at the front and flies from the pointer to slot 0;
 // the older items shift down one slot at once.
 void Inventory::pickUp(int id) {
-    audio_.playSound("object");
+    itemTaken.emit(id);
     screen_.lockInput();
     HeldList held(fields_.array);
     held.pick(id);

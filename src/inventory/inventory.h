@@ -2,9 +2,9 @@
 // The inventory bar: held items, selection, stacks, removal, and the
 // examine panel that four items open. Clips reach it through GameContext.
 
-#include "audio/audio.h"
 #include "runtime/clip.h"
 #include "shell/screen.h"
+#include "shell/signal.h"
 #include "state/game_fields.h"
 #include "state/my_var.h"
 
@@ -12,8 +12,10 @@ namespace game {
 
 class Inventory {
 public:
-    Inventory(const Screen& screen, GameFields& fields, MyVar& vars, Audio& audio)
-        : screen_(screen), fields_(fields), vars_(vars), audio_(audio) {}
+    Inventory(const Screen& screen, GameFields& fields, MyVar& vars) : screen_(screen), fields_(fields), vars_(vars) {}
+
+    // An item, or one more unit of a stack, comes into the bar (by its id).
+    Signal<int> itemTaken;
 
     // The clip md<id> of item `id` in the bar; null when the bar has none.
     rt::Clip* item(int id) const;
@@ -65,7 +67,6 @@ private:
     const Screen& screen_;
     GameFields& fields_;
     MyVar& vars_;
-    Audio& audio_;
     // The item last tapped (`anothermov`), by id: clips are looked up when used.
     int anothermov_ = 0;
 };

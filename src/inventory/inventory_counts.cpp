@@ -19,7 +19,7 @@ void Inventory::writeStackCounts() {
 // The flight clip only carries the id here: it stays parked, and the unit
 // goes to the item it shows.
 void Inventory::pickUpAnother(int id) {
-    audio_.playSound("object");
+    itemTaken.emit(id);
     screen_.lockInput();
     rt::Clip* fly = flight();
     if (fly) {

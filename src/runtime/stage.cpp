@@ -78,9 +78,10 @@ void Stage::advanceTo(double ms) {
     // Time is the host's to move: from inside a tick or a timer it would run
     // ticks within ticks.
     if (depth_ > 0) throw std::logic_error("the clock was moved on from inside the game");
-    for (;;) {
+    // One turn for each timer or tick that falls due, none for the rest.
+    for (std::optional<double> due = scheduler_.nextDue(); due && *due <= ms; due = scheduler_.nextDue()) {
         Turn turn(*this);
-        if (!scheduler_.runNext(ms)) break;
+        scheduler_.runNext(ms);
     }
     if (ms > scheduler_.now()) scheduler_.setNow(ms);
 }

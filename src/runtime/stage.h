@@ -66,6 +66,9 @@ public:
     // frames, a tween, a per-tick handler), else the next timer; nothing
     // when only input can wake it. A host may sleep until then.
     std::optional<double> nextEventDue() const;
+    // When the next timer of any kind falls due, display ticks included:
+    // cheap, for a host that moves time on event by event.
+    std::optional<double> nextTimerDue() const { return scheduler_.nextDue(); }
 
     // Timers and tweens bound to an owner clip (null: owned by the stage).
     TimerId schedule(Clip* owner, double ms, double interval, Action action);

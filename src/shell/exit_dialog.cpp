@@ -51,7 +51,7 @@ void Lifecycle::openExitDialog() {
         screen_.unlockInput();
     }
     fields_.isBackground = true;
-    audio_.stopAll();
+    playHeld.emit();
     showDialog(true);
     if (rt::Clip* yes = dialogButton(screen_, "exYes")) yes->arm(kClick, "ETween2", [this](const rt::PointerInfo&) { answerYes(); });
     if (rt::Clip* no = dialogButton(screen_, "exNo")) no->arm(kClick, "ETween3", [this](const rt::PointerInfo&) { answerNo(); });
@@ -78,7 +78,7 @@ void Lifecycle::answerNo() {
     }
     if (rt::Clip* no = dialogButton(screen_, "exNo")) no->off(kClick, "ETween3");
     showDialog(false);
-    audio_.resumeMusic();
+    playResumed.emit();
 }
 
 }  // namespace game

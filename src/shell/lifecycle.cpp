@@ -3,13 +3,24 @@
 namespace game {
 
 void Lifecycle::activated() {
+    away_ = false;
     handleActivate();
     onResume();
 }
 
-void Lifecycle::deactivated() { handleDeactivate(); }
+void Lifecycle::deactivated() {
+    away_ = true;
+    handleDeactivate();
+}
 
-void Lifecycle::keyPressed(platform::Key key) { handleKeys(key); }
+void Lifecycle::keyPressed(platform::Key key) {
+    playerInput();
+    handleKeys(key);
+}
+
+void Lifecycle::playerInput() {
+    if (away_) activated();
+}
 
 void Lifecycle::handleActivate() {
     if (device_) device_->keepAwake(true);
@@ -38,7 +49,7 @@ void Lifecycle::holdLoader() {
 
 void Lifecycle::onResume() {
     fields_.adStatus = fields_.isBackground = fields_.timedeactive = false;
-    audio_.resumeMusic();
+    playResumed.emit();
     if (rt::Clip* loader = runningLoader()) loader->play();
     if (!fields_.LevelCompletbg) adverts_.preloadInterstitialAd();
     if (rt::Clip* finale = runningFinale()) finale->play();
@@ -46,7 +57,7 @@ void Lifecycle::onResume() {
 
 void Lifecycle::handleDeactivate() {
     if (rt::Clip* finale = runningFinale()) finale->stop();
-    audio_.stopAll();
+    playHeld.emit();
     if (fields_.gametimeStart) fields_.timedeactive = true;
     if (fields_.once) save_.save();
     if (fields_.LevelCompletbg) adverts_.disposeInterstitial();

@@ -5,10 +5,10 @@
 // program ends: an interstitial first, then the exit dialog `ext_level`.
 
 #include "ads/adverts.h"
-#include "audio/audio.h"
 #include "platform/services.h"
 #include "shell/save_game.h"
 #include "shell/screen.h"
+#include "shell/signal.h"
 #include "state/game_fields.h"
 
 namespace game {
@@ -19,14 +19,21 @@ public:
     static constexpr float kDialogHiddenY = -800;
 
     // `device` may be null: nothing keeps the screen awake or ends the program.
-    Lifecycle(const Screen& screen, platform::DeviceService* device, GameFields& fields, SaveGame& save, Audio& audio,
-              Adverts& adverts)
-        : screen_(screen), device_(device), fields_(fields), save_(save), audio_(audio), adverts_(adverts) {}
+    Lifecycle(const Screen& screen, platform::DeviceService* device, GameFields& fields, SaveGame& save, Adverts& adverts)
+        : screen_(screen), device_(device), fields_(fields), save_(save), adverts_(adverts) {}
+
+    // The game goes to the background or the exit dialog opens: it falls silent.
+    Signal<> playHeld;
+    // The game comes back, or the dialog is answered no: its music may play on.
+    Signal<> playResumed;
 
     // platform::DeviceEvents
     void activated() override;
     void deactivated() override;
     void keyPressed(platform::Key key) override;
+    // A tap or a key: while the game is held in the background it counts as
+    // an activation, for hosts that never report the focus coming back.
+    void playerInput();
 
     void handleActivate();
     void onResume();
@@ -58,9 +65,9 @@ private:
     platform::DeviceService* device_;
     GameFields& fields_;
     SaveGame& save_;
-    Audio& audio_;
     Adverts& adverts_;
     bool dialogShown_ = false;
+    bool away_ = false;  // deactivated and not yet back
 };
 
 }  // namespace game

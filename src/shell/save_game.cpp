@@ -36,7 +36,7 @@ void SaveGame::save() {
 }
 
 bool SaveGame::progressUnsaved() const {
-    return fields_.once && !(saved_ && *saved_ == progressOf(fields_, vars_));
+    return fields_.once && !(saved_ && holdsProgress(*saved_, fields_, vars_));
 }
 
 void SaveGame::saveOnProgress() {

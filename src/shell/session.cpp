@@ -19,10 +19,13 @@ void Session::start() { stage_->start(kRootSymbol); }
 StepResult Session::step(double nowMs) {
     StepResult result;
     if (ended()) return result;
-    const std::optional<double> due = stage_->nextEventDue();
-    if (due && *due <= nowMs) lookWanted_ = true;
-    stage_->advanceTo(nowMs);
+    if (nowMs > stage_->now()) lookWanted_ = true;
+    // Event by event, so that nothing runs after the one that ends the program.
+    for (std::optional<double> due = stage_->nextTimerDue(); due && *due <= nowMs && !ended();
+         due = stage_->nextTimerDue())
+        stage_->advanceTo(*due);
     if (ended()) return result;
+    stage_->advanceTo(nowMs);
     // Input between two ticks is seen on the next one: one look a tick.
     result.showPicture = lookWanted_ && stage_->ticks() != lookedOnTick_;
     result.nextDueMs = stage_->nextEventDue();

@@ -59,7 +59,8 @@ public:
     // Creates the root and runs its first frame: the program starts.
     void start();
 
-    // Runs everything that falls due up to `nowMs`, in time order.
+    // Runs everything that falls due up to `nowMs`, in time order; stops
+    // after the event in which the game ends the program.
     StepResult step(double nowMs);
     // What changed in the picture since the last look: the regions to draw.
     const rt::PictureChange& lookAtPicture();

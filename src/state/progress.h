@@ -23,4 +23,8 @@ struct Progress {
 
 Progress progressOf(const GameFields& fields, const MyVar& vars);
 
+// Whether the game still holds exactly `progress`: progressOf(fields, vars)
+// == progress, without making the copy (the game asks after every event).
+bool holdsProgress(const Progress& progress, const GameFields& fields, const MyVar& vars);
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "clock/play_clock.h"
+#include "inventory/item.h"
 #include "runtime/printable_text.h"
 #include "state/value_convert.h"
 
@@ -64,7 +65,7 @@ constexpr std::array<NumberRange, 9> kNumberRanges = {{
     {"timerunss", 0, PlayClock::kMaxCountedSeconds, true},
     {"score", 0, PlayClock::kMaxScore, true},
     {"timeCnt", 0, PlayClock::kCountdownStart, false},
-    {"ans", 0, 46, true},  // the item last tapped
+    {"ans", 0, kItemCount, true},  // the item last tapped
     {"IconCount", 0, kMostStackUnits, true},
     {"IconCount1", 0, kMostStackUnits, true},
     {"IconCount2", 0, kMostStackUnits, true},

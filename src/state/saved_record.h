@@ -1,6 +1,6 @@
 #pragma once
 // The saved game's record in the local store "tarnix": nearly all of the
-// progress store and the root's game fields, each under its own name.
+// progress store and the game fields, each under its own name.
 // Writing and reading only; when to save and what a resume does is the
 // shell's (shell/save_game.h).
 

@@ -8,12 +8,12 @@ namespace {
 
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
 
-void armBackButton(rt::Clip& holder, const char* name, std::function<void()> dfun) {
+void armBackButton(rt::Clip& holder, const char* name, std::function<void()> goBack) {
     rt::Clip* back = holder.child(name);
     if (!back) return;
     back->visible = false;
     back->tabEnabled = false;
-    back->arm(kClick, "dfun", [dfun = std::move(dfun)](const rt::PointerInfo&) { dfun(); });
+    back->arm(kClick, "dfun", [goBack = std::move(goBack)](const rt::PointerInfo&) { goBack(); });
 }
 
 // The room view records that no close-up is open; a nested one leaves the
@@ -23,7 +23,7 @@ void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
         back->visible = false;
         if (resetLook) back->gotoAndStop(1);
     }
-    if (auto* view = holder.childAs<RoomView>("dor")) view->endFun();
+    if (auto* view = holder.childAs<RoomView>("dor")) view->closeCloseUp();
 }
 
 }  // namespace
@@ -31,21 +31,21 @@ void closeView(rt::Clip& holder, const char* backName, bool resetLook) {
 RoomHolder::RoomHolder(const rt::ClipInit& init, bool resetsLook) : GameClip(init), resetsLook_(resetsLook) {
     onFrame(1, [this] {
         stop();
-        armBackButton(*this, "Down_btn", [this] { dfun(); });
+        armBackButton(*this, "Down_btn", [this] { goBack(); });
     });
 }
 
-void RoomHolder::dfun() { closeView(*this, "Down_btn", resetsLook_); }
+void RoomHolder::goBack() { closeView(*this, "Down_btn", resetsLook_); }
 
 NestedHolder::NestedHolder(const rt::ClipInit& init) : GameClip(init) {
     stopOn({1, 3});
     onFrame(2, [this] {
         stop();
-        armBackButton(*this, "dd_btn", [this] { dfun(); });
+        armBackButton(*this, "dd_btn", [this] { goBack(); });
     });
 }
 
-void NestedHolder::dfun() { closeView(*this, "dd_btn", true); }
+void NestedHolder::goBack() { closeView(*this, "dd_btn", true); }
 
 // After the holder's own frame-1 stop, the room look that follows the locks.
 MapMazeHolder::MapMazeHolder(const rt::ClipInit& init) : NestedHolder(init) {

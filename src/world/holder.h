@@ -13,7 +13,7 @@ namespace game {
 class RoomHolder : public GameClip {
 public:
     RoomHolder(const rt::ClipInit& init, bool resetsLook);
-    void dfun();
+    void goBack();
 
 private:
     bool resetsLook_;
@@ -24,7 +24,7 @@ private:
 class NestedHolder : public GameClip {
 public:
     explicit NestedHolder(const rt::ClipInit& init);
-    void dfun();
+    void goBack();
 };
 
 // Symbol58_791: as above; its room look follows the map and maze locks.

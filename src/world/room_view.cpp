@@ -32,13 +32,13 @@ RoomView::RoomView(const rt::ClipInit& init, const RoomLayout& layout) : GameCli
       drawnIndex_(layout.hotspots.size() + 1, 0) {
     onFrame(1, [this] {
         stop();
-        MoveFuns1();
-        clipFuns1();
+        noteHotspots();
+        reopenOrArm();
         if (layout_.onShow) layout_.onShow(*this);
     });
 }
 
-void RoomView::MoveFuns1() {
+void RoomView::noteHotspots() {
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
         if (!spot) continue;
@@ -48,7 +48,7 @@ void RoomView::MoveFuns1() {
     }
 }
 
-void RoomView::clipFuns1() {
+void RoomView::reopenOrArm() {
     const int open = flags().TopCount;
     if (!layout_.nested && open >= 1 && hotspot(open) && open <= hotspotCount())
         restore(open);
@@ -81,8 +81,12 @@ void RoomView::armAll() {
             continue;
         }
         if (rule.needs && !(state.*rule.needs)) continue;
-        spot->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
+        armHotspot(k);
     }
+}
+
+void RoomView::armHotspot(int k) {
+    hotspot(k)->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
 }
 
 bool RoomView::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
@@ -94,42 +98,61 @@ bool RoomView::finished(int k) const {
 }
 
 // One close-up at a time: a second tap in the moment before the first
-// close-up shows is dropped.
+// close-up shows is dropped. A nested view shows its close-ups beside the
+// other hotspots, so there a tap on another one puts the open one back and
+// opens the new one.
 void RoomView::openHotspot(int k) {
-    if (finished(k) || anySelected()) return;
+    if (finished(k) || opening_) return;
+    if (anySelected()) {
+        if (!layout_.nested) return;
+        putBackOpenCloseUp();
+    }
     if (layout_.divert && layout_.divert(*this, k)) return;
     rt::Clip* spot = hotspot(k);
     spot->disarm(kClick, handlerName(k));
     raiseToTop(spot);
     flags().HitClip = true;
     selected_[k] = true;
+    opening_ = true;
     after(kOpenDelayMs, [this, k] {
+        opening_ = false;
         const HotspotRule& rule = layout_.hotspots[k - 1];
         if (rule.recordFirst) {
-            setFun();
-            tween_fun();
+            recordOpenCloseUp();
+            showCloseUpMode();
         } else {
-            tween_fun();
-            setFun();
+            showCloseUpMode();
+            recordOpenCloseUp();
         }
         if (rt::Clip* opened = hotspot(k)) opened->gotoAndStop(rule.closeUpFrame);
     });
 }
 
+void RoomView::putBackOpenCloseUp() {
+    for (int k = 1; k <= hotspotCount(); ++k) {
+        rt::Clip* spot = hotspot(k);
+        if (!spot || !selected_[k]) continue;
+        selected_[k] = false;
+        setChildIndex(spot, drawnIndex_[k]);
+        spot->gotoAndStop(1);
+        if (!finished(k)) armHotspot(k);
+    }
+}
+
 // A nested view leaves the record to the close-up it lies in, so a saved
 // game reopens that one.
-void RoomView::setFun() {
+void RoomView::recordOpenCloseUp() {
     if (layout_.nested) return;
     for (int k = 1; k <= hotspotCount(); ++k)
         if (hotspot(k) && selected_[k]) flags().TopCount = k;
 }
 
-void RoomView::tween_fun() {
+void RoomView::showCloseUpMode() {
     closeUpControls();
     showBackLook();
 }
 
-void RoomView::endFun() {
+void RoomView::closeCloseUp() {
     browseControls();
     for (int k = 1; k <= hotspotCount(); ++k) {
         rt::Clip* spot = hotspot(k);
@@ -143,7 +166,7 @@ void RoomView::endFun() {
         flags().HitClip = false;
     }
     if (layout_.onClose) layout_.onClose(*this);
-    clipFuns1();
+    reopenOrArm();
 }
 
 void RoomView::closeUpControls() {

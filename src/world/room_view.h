@@ -45,12 +45,18 @@ class RoomView : public GameClip {
 public:
     RoomView(const rt::ClipInit& init, const RoomLayout& layout);
 
-    void MoveFuns1();
-    void clipFuns1();
+    // Every hotspot unselected, its place among the children noted.
+    void noteHotspots();
+    // The close-up the saved game names opens again; else every hotspot
+    // that still answers is armed.
+    void reopenOrArm();
     void openHotspot(int k);  // the handler mK_fun1
-    void setFun();
-    void tween_fun();
-    void endFun();
+    // The open close-up noted in TopCount for the saved game.
+    void recordOpenCloseUp();
+    // The arrows give way to the back button, in the close-up's look.
+    void showCloseUpMode();
+    // The close-up closes: browsing again, every hotspot back in its place.
+    void closeCloseUp();
 
     rt::Clip* hotspot(int k) const { return child("m", k); }
     int hotspotCount() const { return static_cast<int>(layout_.hotspots.size()); }
@@ -62,6 +68,9 @@ private:
     bool anySelected() const;
     void restore(int k);
     void armAll();
+    void armHotspot(int k);
+    // Nested only: the open close-up goes back to its place in the view.
+    void putBackOpenCloseUp();
     void closeUpControls();
     void browseControls();
     void showBackLook();
@@ -73,6 +82,8 @@ private:
     // view's children as drawn, to go back to when the close-up closes.
     std::vector<bool> selected_;
     std::vector<int> drawnIndex_;
+    // A tapped close-up shows a moment later.
+    bool opening_ = false;
 };
 
 }  // namespace game

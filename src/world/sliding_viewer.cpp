@@ -13,21 +13,21 @@ SlidingViewer::SlidingViewer(const rt::ClipInit& init) : GameClip(init) {
     onFrame(1, [this] {
         stop();
         count = 1;
-        func();
+        armArrows();
     });
 }
 
-void SlidingViewer::func() {
-    if (rt::Clip* on = child("r1")) on->arm(kClick, "on_right", [this](const rt::PointerInfo&) { on_right(); });
-    if (rt::Clip* back = child("r2")) back->arm(kClick, "on_left", [this](const rt::PointerInfo&) { on_left(); });
+void SlidingViewer::armArrows() {
+    if (rt::Clip* on = child("r1")) on->arm(kClick, "on_right", [this](const rt::PointerInfo&) { slideRight(); });
+    if (rt::Clip* back = child("r2")) back->arm(kClick, "on_left", [this](const rt::PointerInfo&) { slideLeft(); });
 }
 
-void SlidingViewer::on_right() {
+void SlidingViewer::slideRight() {
     if (count <= kStops - 1) ++count;
     slide();
 }
 
-void SlidingViewer::on_left() {
+void SlidingViewer::slideLeft() {
     if (count > 1) --count;
     slide();
 }
@@ -40,11 +40,11 @@ void SlidingViewer::slide() {
     rt::Clip* strip = child("ss");
     if (!strip) return;
     game().lockInput();
-    stage().tween(*strip, {kSlideSeconds, {{rt::Prop::X, kStopX[count - 1]}}, rt::Ease::QuadOut, [this] { Enable(); }});
+    stage().tween(*strip, {kSlideSeconds, {{rt::Prop::X, kStopX[count - 1]}}, rt::Ease::QuadOut, [this] { slideEnded(); }});
 }
 
 // Stops 2, 3 and 4 each bring one picture into view.
-void SlidingViewer::Enable() {
+void SlidingViewer::slideEnded() {
     if (count >= 2)
         if (rt::Clip* p = picture(count - 1)) p->gotoAndPlay(2);
     game().unlockInput();

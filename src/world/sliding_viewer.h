@@ -15,10 +15,10 @@ public:
 
     explicit SlidingViewer(const rt::ClipInit& init);
 
-    void func();
-    void on_right();
-    void on_left();
-    void Enable();
+    void armArrows();
+    void slideRight();
+    void slideLeft();
+    void slideEnded();
 
     int count = 1;
 

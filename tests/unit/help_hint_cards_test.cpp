@@ -102,7 +102,7 @@ TEST(HintCards, CloseShowsTheEmptyFrameAndASecondCloseKeepsIt) {
         hint.gotoAndStop(card);
         world.tap("hint/CloseMc");
         EXPECT_EQ(hint.currentFrame(), game::HintClip::kClosedFrame) << card;
-        hint.CloseMcFun();
+        hint.closeCard();
         EXPECT_EQ(hint.currentFrame(), game::HintClip::kClosedFrame) << card;
     }
 }

@@ -11,6 +11,7 @@
 #include "inventory/catalogue.h"
 #include "inventory/scrolling_bar.h"
 #include "platform/common/file_store.h"
+#include "platform/common/temp_folder.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/logging_browser.h"
 #include "platform/headless/logging_sound.h"
@@ -34,9 +35,7 @@ constexpr double kScrollMs = 550;
 class InventoryTest : public ::testing::Test {
 protected:
     InventoryTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("sixrooms-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          store_(folder_) {
+        : store_(folder_.path()) {
         services_ = {&sound_, &store_, &network_, &browser_, &adClient_, &device_, {}};
         session_ = std::make_unique<game::Session>(gameArt(), services_);
         session_->start();
@@ -45,7 +44,6 @@ protected:
     }
     ~InventoryTest() override {
         session_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     game::Game& game() { return session_->stage().context<game::Game>(); }
@@ -89,7 +87,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    platform::TempFolder folder_;  // a folder of its own: runs side by side do not meet
     platform::LoggingSound sound_;
     platform::FileStore store_;
     platform::SwitchableNetwork network_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "render/shape_outline.h"
+#include "platform/common/temp_folder.h"
 #include "platform/sdl_media/shot.h"
 #include "render/triangulate.h"
 #include "render_fixture.h"
@@ -358,7 +359,8 @@ TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
     rt::ClassRegistry classes;
     rt::Stage stage(art, classes);
     stage.start("Root");
-    std::string file = (std::filesystem::temp_directory_path() / "sixrooms-renderer-test.png").string();
+    const platform::TempFolder folder;  // of its own: runs side by side do not meet
+    std::string file = (folder.path() / "shot.png").string();
     std::string error;
     ASSERT_TRUE(sdl::writeStagePng(stage, file, error)) << error;
     SDL_Surface* read = IMG_Load(file.c_str());
@@ -366,7 +368,6 @@ TEST(StageScreenshot, WritesTheStageAsPngOrSaysWhyNot) {
     EXPECT_EQ(read->w, rt::kStageWidth);
     EXPECT_EQ(read->h, rt::kStageHeight);
     SDL_FreeSurface(read);
-    std::filesystem::remove(file);
 
     EXPECT_FALSE(sdl::writeStagePng(stage, "/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;

@@ -67,6 +67,27 @@ TEST_F(SdlSoundTest, StartPastTheEndOrMissingAssetStaysSilent) {
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "reported once: " << message;
 }
 
+TEST_F(SdlSoundTest, ASoundFileCutShortOrGarbledIsNamedOnce) {
+    writeTestWav(assets / "sounds" / "whole.wav");
+    const auto whole = fs::file_size(assets / "sounds" / "whole.wav");
+    fs::copy_file(assets / "sounds" / "whole.wav", assets / "sounds" / "cut.wav");
+    fs::resize_file(assets / "sounds" / "cut.wav", whole / 2);
+    std::ofstream(assets / "sounds" / "garbled.wav") << "RIFF, but nothing of a sound after it";
+    platform::SdlSound sound(assets);
+    if (!sound.audible()) GTEST_SKIP() << "no dummy audio driver";
+    for (const char* name : {"cut", "garbled"}) {
+        ::testing::internal::CaptureStderr();
+        sound.play(name);
+        sound.play(name);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(std::string(name) + ".wav"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << "reported once: " << message;
+    }
+    ::testing::internal::CaptureStderr();
+    sound.play("whole");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 // Polls until the device is closed, for at most two seconds.
 bool closesSoon(const platform::SdlSound& sound) {
     for (int i = 0; i < 200 && sound.deviceOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -128,4 +128,29 @@ TEST(SessionStep, APictureIsDueAfterSomethingHappenedAtMostOnceATick) {
     EXPECT_TRUE(session.step(*sameTick.nextDueMs).showPicture);
 }
 
+// A still screen wakes its host only when the clock's next second falls due.
+TEST(SessionStep, AStillRoomHasNothingDueUntilTheClocksNextSecond) {
+    platform::TempFolder store;
+    driver::HeadlessGame game(gameArt(), {store.path(), false, 0});
+    game::Session& session = game.session();
+    session.step(8000);
+    tap(session, "play_btn");
+    session.step(9000);
+    tap(session, "next_btn");
+    session.step(14000);  // in the first room, the clock counting
+    ASSERT_EQ(session.stage().root().currentLabel(), "main");
+    session.lookAtPicture();
+    const game::StepResult still = session.step(14000);
+    ASSERT_TRUE(still.nextDueMs);
+    EXPECT_FALSE(still.showPicture);
+    EXPECT_GT(*still.nextDueMs, rt::Stage::tickTime(session.stage().ticks() + 1));
+    EXPECT_LE(*still.nextDueMs, 15000);
+    const platform::Value before = game.game()->field("timerunss").value_or(nullptr);
+    session.step(*still.nextDueMs - 1);
+    EXPECT_EQ(game.game()->field("timerunss").value_or(nullptr), before);
+    const game::StepResult next = session.step(*still.nextDueMs);
+    EXPECT_NE(game.game()->field("timerunss").value_or(nullptr), before);
+    EXPECT_TRUE(next.showPicture);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // them: the game looks for progress when each event is over.
 
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,37 @@ TEST(StillRoom, IsDueOnlyAtTheClocksNextSecond) {
     stage.advanceTo(1000);
     EXPECT_EQ(game.ads().fields.timerunss, 1);
     EXPECT_EQ(stage.nextEventDue(), std::optional<double>(2000));
+}
+
+}  // namespace
+
+namespace {
+
+// The in-place look agrees with a fresh snapshot for every kind of change.
+TEST(Progress, HeldProgressAgreesWithASnapshot) {
+    const struct {
+        const char* change;
+        bool isProgress;
+        std::function<void(game::GameFields&, game::MyVar&)> make;
+    } changes[] = {
+        {"nothing", false, [](game::GameFields&, game::MyVar&) {}},
+        {"the first flag", true, [](game::GameFields&, game::MyVar& v) { v.horse_seen1 = true; }},
+        {"the last flag", true, [](game::GameFields&, game::MyVar& v) { v.book_clicked = true; }},
+        {"a stack count", true, [](game::GameFields&, game::MyVar& v) { v.IconCount2 = 2; }},
+        {"the held list", true, [](game::GameFields& f, game::MyVar&) { f.array = {9, 4}; }},
+        {"the room", true, [](game::GameFields&, game::MyVar& v) { v.lastFrame = 6; }},
+        {"the clock", false, [](game::GameFields& f, game::MyVar&) { f.timerunss = 30; }},
+        {"a close-up", false, [](game::GameFields&, game::MyVar& v) { v.TopCount = 3; }},
+    };
+    for (const auto& c : changes) {
+        game::GameFields fields;
+        game::MyVar vars;
+        fields.array = {4};
+        const game::Progress before = game::progressOf(fields, vars);
+        c.make(fields, vars);
+        EXPECT_EQ(game::holdsProgress(before, fields, vars), !c.isProgress) << c.change;
+        EXPECT_EQ(game::holdsProgress(before, fields, vars), game::progressOf(fields, vars) == before) << c.change;
+    }
 }
 
 }  // namespace

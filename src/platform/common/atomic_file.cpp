@@ -60,6 +60,18 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
     return {};
 }
 
+std::error_code writeFileReplacing(const std::filesystem::path& target, std::string_view contents) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return writeFileAtomically(target, contents);
+    // Never renamed over: that would put a plain file in a device's place.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code error;
+    if (!writeAll(fd, contents)) error = lastError();
+    if (::close(fd) != 0 && !error) error = lastError();
+    return error;
+}
+
 bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& target) {
     return candidate.parent_path() == target.parent_path() &&
            candidate.string().rfind(temporaryPrefix(target), 0) == 0;

@@ -18,8 +18,6 @@
 
 namespace desktop {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr const char* kTitle = "Six Rooms";

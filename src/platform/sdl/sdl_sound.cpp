@@ -29,6 +29,8 @@ void SdlSound::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chu
 
 SdlSound::SdlSound(const std::filesystem::path& assetsFolder, Duration quietBeforeClosing)
     : soundsFolder_(assetsFolder / "sounds"), quiet_(quietBeforeClosing) {
+    // A sound file cut short is refused, and so named, rather than played in part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "sixrooms: no sound (" << SDL_GetError() << ")\n";
         return;

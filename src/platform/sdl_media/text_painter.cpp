@@ -32,8 +32,15 @@ float alignedLeft(const render::TextBlock& b, float width) {
 
 }  // namespace
 
-TextPainter::TextPainter(FontFiles fonts) : files_(std::move(fonts)) {
+TextPainter::TtfSession::TtfSession() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextPainter::TtfSession::~TtfSession() { TTF_Quit(); }
+
+void TextPainter::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
+TextPainter::TextPainter(FontFiles fonts) : files_(std::move(fonts)) {
     font(16, false);
     font(16, true);
 }
@@ -41,18 +48,15 @@ TextPainter::TextPainter(FontFiles fonts) : files_(std::move(fonts)) {
 TextPainter::~TextPainter() {
     dropTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-    TTF_Quit();
 }
 
 TTF_Font* TextPainter::font(int pixels, bool bold) {
-    auto& slot = fonts_[{pixels, bold}];
-    if (!slot) {
-        const std::filesystem::path& file = bold ? files_.bold : files_.regular;
-        slot = TTF_OpenFont(file.c_str(), pixels);
-        if (!slot) throw std::runtime_error("cannot open font " + file.string() + ": " + TTF_GetError());
-    }
-    return slot;
+    auto found = fonts_.find({pixels, bold});
+    if (found != fonts_.end()) return found->second.get();
+    const std::filesystem::path& file = bold ? files_.bold : files_.regular;
+    TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
+    if (!opened) throw std::runtime_error("cannot open font " + file.string() + ": " + TTF_GetError());
+    return fonts_.emplace(std::pair{pixels, bold}, opened).first->second.get();
 }
 
 // Text breaks into lines at newlines, and at the box's width when the box is

@@ -53,8 +53,21 @@ private:
     void copyUpright(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha);
     void drawQuad(const Rendered& r, const rt::Matrix& m, rt::Point from, rt::Point to, Uint8 alpha);
 
+    // SDL_ttf, started for the painter's life; it outlives the fonts, which
+    // close themselves, so a constructor that fails half-way leaks nothing.
+    struct TtfSession {
+        TtfSession();
+        ~TtfSession();
+        TtfSession(const TtfSession&) = delete;
+        TtfSession& operator=(const TtfSession&) = delete;
+    };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+
+    TtfSession ttf_;
     FontFiles files_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
     // The pixels drawn into and a renderer on them; the textures are its.
     std::unique_ptr<PixelSurface> target_;
     SDL_Renderer* renderer_ = nullptr;

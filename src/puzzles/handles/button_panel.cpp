@@ -52,24 +52,28 @@ private:
         }
     }
 
+    // A press is taken at once, never held: the next one may come while
+    // this button still springs back. The entry is judged as it is made, so
+    // leaving while the panel squeezes or opens keeps it solved.
     void press(rt::Clip& button, int k) {
-        game().lockInput();
         button.gotoAndPlay(2);
         pressed_.push_back(k);
+        const bool solves = judge();
         tween(button, {.seconds = kPressSeconds,
                        .props = {{rt::Prop::Scale, 1, {0.8f}}},
-                       .onComplete = [this] { check(); }});
+                       .onComplete = [this, solves] {
+                           if (solves) gotoAndPlay(3);
+                       }});
     }
 
     // Only the first twelve presses count; a wrong one among them spoils the
     // entry until the panel is shown again.
-    void check() {
-        game().unlockInput();
-        if (flags().SES_used || pressed_.size() < kAnswer.size()) return;
-        if (!std::equal(kAnswer.begin(), kAnswer.end(), pressed_.begin()) || !cluesSeen()) return;
+    bool judge() {
+        if (flags().SES_used || pressed_.size() < kAnswer.size()) return false;
+        if (!std::equal(kAnswer.begin(), kAnswer.end(), pressed_.begin()) || !cluesSeen()) return false;
         flags().SES_used = true;
         for (int k = 1; k <= kButtons; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "btnFun");
-        gotoAndPlay(3);
+        return true;
     }
 
     // One pick-up gives the whole stack of four.

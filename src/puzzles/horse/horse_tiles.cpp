@@ -133,7 +133,7 @@ public:
         onFrame(15, [this] {
             game().unlockInput();
             // Closing returns every hotspot to frame 1, and this one on to "s1".
-            static_cast<RoomView*>(parent())->endFun();
+            static_cast<RoomView*>(parent())->closeCloseUp();
         });
         onFrame("s1", [this] {
             stop();

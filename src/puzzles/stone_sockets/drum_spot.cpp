@@ -35,7 +35,7 @@ public:
 private:
     // The room shows this clip on its frame 1 again, which turns to "ss".
     void closeCloseUp() {
-        if (auto* view = dynamic_cast<RoomView*>(parent())) view->endFun();
+        if (auto* view = dynamic_cast<RoomView*>(parent())) view->closeCloseUp();
     }
 };
 

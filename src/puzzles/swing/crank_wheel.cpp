@@ -45,7 +45,7 @@ private:
         auto* view = hotspot ? dynamic_cast<RoomView*>(hotspot->parent()) : nullptr;
         if (!view) return;
         if (rt::Clip* thorns = view->child("m8")) thorns->gotoAndStop(3);
-        view->endFun();
+        view->closeCloseUp();
     }
 };
 

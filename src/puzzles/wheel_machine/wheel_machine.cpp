@@ -55,7 +55,7 @@ private:
         gotoAndPlay(kRunning);
     }
 
-    // endFun closes the close-up and so discards this machine: it is the
+    // closeCloseUp closes the close-up and so discards this machine: it is the
     // last thing the machine does.
     void finished() {
         game().unlockInput();
@@ -63,7 +63,7 @@ private:
         auto* view = hotspot ? dynamic_cast<RoomView*>(hotspot->parent()) : nullptr;
         if (!view) return;
         if (rt::Clip* swing = view->child("ss")) swing->gotoAndPlay(2);
-        view->endFun();
+        view->closeCloseUp();
     }
 
     ColourPathBoard board_;
