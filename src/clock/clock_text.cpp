@@ -2,9 +2,16 @@
 
 namespace game {
 
-std::string twoDigits(std::int32_t value) {
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
+namespace {
+
+std::string padded(std::string digits) { return digits.size() < 2 ? std::string(2 - digits.size(), '0') + digits : digits; }
+
+}  // namespace
+
+std::string twoDigits(std::int32_t value) { return padded(std::to_string(value)); }
+
+std::string clockText(const std::string& minutes, const std::string& seconds) {
+    return padded(minutes) + ":" + padded(seconds);
 }
 
 }  // namespace game

@@ -10,4 +10,8 @@ namespace game {
 // Decimal text of a non-negative value, with a "0" in front of one digit.
 std::string twoDigits(std::int32_t value);
 
+// The clock's text from the kept minute and second parts, each shown with
+// at least two digits (a new game keeps "0" and "0": "00:00").
+std::string clockText(const std::string& minutes, const std::string& seconds);
+
 }  // namespace game

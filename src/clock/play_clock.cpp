@@ -74,7 +74,7 @@ bool PlayClock::finalAdvertShowing() const {
 void PlayClock::showClockText() {
     rt::Clip* display = screen_.child("tmt");
     if (!display) return;
-    if (rt::Clip* text = display->child("timer_txt")) text->text = fields_.min + ":" + fields_.sec;
+    if (rt::Clip* text = display->child("timer_txt")) text->text = clockText(fields_.min, fields_.sec);
 }
 
 void PlayClock::showCountdown() {

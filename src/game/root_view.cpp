@@ -21,6 +21,7 @@ public:
         for (int frame = kMainRoomFrame; frame <= kLastRoomFrame; ++frame)
             onFrame(frame, [&game, frame] { game.enterRoom(frame); });
         onFrame(kLevelCompleteFrame, [&game] { game.showLevelComplete(); });
+        stage().onRelease(*this, "playerInput", [&game](const rt::PointerInfo&) { game.lifecycle.playerInput(); });
     }
 };
 

@@ -3,13 +3,24 @@
 namespace game {
 
 void Lifecycle::activated() {
+    away_ = false;
     handleActivate();
     onResume();
 }
 
-void Lifecycle::deactivated() { handleDeactivate(); }
+void Lifecycle::deactivated() {
+    away_ = true;
+    handleDeactivate();
+}
 
-void Lifecycle::keyPressed(platform::Key key) { handleKeys(key); }
+void Lifecycle::keyPressed(platform::Key key) {
+    playerInput();
+    handleKeys(key);
+}
+
+void Lifecycle::playerInput() {
+    if (away_) activated();
+}
 
 void Lifecycle::handleActivate() {
     if (device_) device_->keepAwake(true);

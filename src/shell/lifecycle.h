@@ -31,6 +31,9 @@ public:
     void activated() override;
     void deactivated() override;
     void keyPressed(platform::Key key) override;
+    // A tap or a key: while the game is held in the background it counts as
+    // an activation, for hosts that never report the focus coming back.
+    void playerInput();
 
     void handleActivate();
     void onResume();
@@ -64,6 +67,7 @@ private:
     SaveGame& save_;
     Adverts& adverts_;
     bool dialogShown_ = false;
+    bool away_ = false;  // deactivated and not yet back
 };
 
 }  // namespace game

@@ -81,8 +81,12 @@ void RoomView::armAll() {
             continue;
         }
         if (rule.needs && !(state.*rule.needs)) continue;
-        spot->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
+        armHotspot(k);
     }
+}
+
+void RoomView::armHotspot(int k) {
+    hotspot(k)->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
 }
 
 bool RoomView::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
@@ -94,16 +98,24 @@ bool RoomView::finished(int k) const {
 }
 
 // One close-up at a time: a second tap in the moment before the first
-// close-up shows is dropped.
+// close-up shows is dropped. A nested view shows its close-ups beside the
+// other hotspots, so there a tap on another one puts the open one back and
+// opens the new one.
 void RoomView::openHotspot(int k) {
-    if (finished(k) || anySelected()) return;
+    if (finished(k) || opening_) return;
+    if (anySelected()) {
+        if (!layout_.nested) return;
+        putBackOpenCloseUp();
+    }
     if (layout_.divert && layout_.divert(*this, k)) return;
     rt::Clip* spot = hotspot(k);
     spot->disarm(kClick, handlerName(k));
     raiseToTop(spot);
     flags().HitClip = true;
     selected_[k] = true;
+    opening_ = true;
     after(kOpenDelayMs, [this, k] {
+        opening_ = false;
         const HotspotRule& rule = layout_.hotspots[k - 1];
         if (rule.recordFirst) {
             recordOpenCloseUp();
@@ -114,6 +126,17 @@ void RoomView::openHotspot(int k) {
         }
         if (rt::Clip* opened = hotspot(k)) opened->gotoAndStop(rule.closeUpFrame);
     });
+}
+
+void RoomView::putBackOpenCloseUp() {
+    for (int k = 1; k <= hotspotCount(); ++k) {
+        rt::Clip* spot = hotspot(k);
+        if (!spot || !selected_[k]) continue;
+        selected_[k] = false;
+        setChildIndex(spot, drawnIndex_[k]);
+        spot->gotoAndStop(1);
+        if (!finished(k)) armHotspot(k);
+    }
 }
 
 // A nested view leaves the record to the close-up it lies in, so a saved

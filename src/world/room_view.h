@@ -68,6 +68,9 @@ private:
     bool anySelected() const;
     void restore(int k);
     void armAll();
+    void armHotspot(int k);
+    // Nested only: the open close-up goes back to its place in the view.
+    void putBackOpenCloseUp();
     void closeUpControls();
     void browseControls();
     void showBackLook();
@@ -79,6 +82,8 @@ private:
     // view's children as drawn, to go back to when the close-up closes.
     std::vector<bool> selected_;
     std::vector<int> drawnIndex_;
+    // A tapped close-up shows a moment later.
+    bool opening_ = false;
 };
 
 }  // namespace game

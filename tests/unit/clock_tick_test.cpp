@@ -46,9 +46,18 @@ TEST(ClockText, EachPartHasAtLeastTwoDigits) {
     for (const auto& c : cases) EXPECT_EQ(game::twoDigits(c.value), c.text) << c.value;
 }
 
+TEST(ClockText, KeptPartsShowTwoDigitsEach) {
+    const struct {
+        const char* minutes;
+        const char* seconds;
+        const char* text;
+    } cases[] = {{"0", "0", "00:00"}, {"", "", "00:00"}, {"3", "07", "03:07"}, {"100", "59", "100:59"}};
+    for (const auto& c : cases) EXPECT_EQ(game::clockText(c.minutes, c.seconds), c.text) << c.text;
+}
+
 TEST_F(ClockTest, StartingShowsTheTimeBeforeTheFirstSecond) {
     clock_.startPlayClock();
-    EXPECT_EQ(clockText(), "0:0");
+    EXPECT_EQ(clockText(), "00:00");
     wait(999);
     EXPECT_EQ(fields().timerunss, 0);
 }
