@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/termination.h"
+#include "game/needed_art.h"
 #include "driver/screenshot.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/art_loader.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
         std::cerr << "sixrooms: broken art: " << e.what() << "\n";
         return 2;
     }
+    const std::vector<std::string> missing = game::missingBoundSymbols(art);
+    for (const std::string& symbol : missing)
+        std::cerr << "sixrooms: broken art: no symbol " << symbol << ", which the game needs (is its art file missing?)\n";
+    if (!missing.empty()) return 2;
 
     if (headless) driver::watchForTermination();
     if (headless && monkeySteps > 0)
