@@ -23,7 +23,15 @@ void ScrollingBar::armArrows() {
 
 void ScrollingBar::showNextPage() {
     const rt::Clip* list = child("content");
-    if (list && list->y > bar::kLastPageY) scrollBy(-bar::kPage);
+    if (list && list->y > bar::kLastPageY && nextPageHoldsAnItem(*list)) scrollBy(-bar::kPage);
+}
+
+// The bar stops at its last item: the next page must begin at or before
+// the slot of the last held item.
+bool ScrollingBar::nextPageHoldsAnItem(const rt::Clip& list) const {
+    const auto held = static_cast<int>(game().fields().array.size());
+    const rt::Clip* last = held > 0 ? list.child("nn", held - 1) : nullptr;
+    return last && last->y >= -list.y + bar::kPage;
 }
 
 void ScrollingBar::showPreviousPage() {

@@ -1,6 +1,7 @@
 #pragma once
 // The inventory bar `pannals`: its `content` (item and slot clips) scrolls
-// a page at a time between y 0 and the last page, with two arrows.
+// a page at a time between y 0 and the page of the last held item, with
+// two arrows.
 
 #include "kit/game_clip.h"
 
@@ -17,6 +18,7 @@ public:
     void showPreviousPage();
 
 private:
+    bool nextPageHoldsAnItem(const rt::Clip& list) const;
     void scrollBy(float dy);
     void scrolled();
 };

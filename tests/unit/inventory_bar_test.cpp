@@ -275,11 +275,12 @@ TEST_F(InventoryTest, ClosingThePanelWithItsButtonDeselects) {
 
 TEST_F(InventoryTest, TheListScrollsAPageAtATimeBetweenItsEnds) {
     auto& viewer = dynamic_cast<game::ScrollingBar&>(bar());
-    pick({1});
-    press(item(1));
+    constexpr int kFullBar = 25;  // the 25th item is the first of the last page
+    for (int id = 1; id <= kFullBar; ++id) pick({id});
+    press(item(kFullBar));
     viewer.showPreviousPage();  // at the top: nothing
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(inventory().isSelected(1));
+    EXPECT_TRUE(inventory().isSelected(kFullBar));
     for (float y : {-390.f, -780.f, -1170.f, -1560.f}) {
         viewer.showNextPage();
         EXPECT_TRUE(locked());
@@ -287,12 +288,35 @@ TEST_F(InventoryTest, TheListScrollsAPageAtATimeBetweenItsEnds) {
         EXPECT_EQ(content().y, y);
         EXPECT_FALSE(locked());
     }
-    EXPECT_FALSE(inventory().isSelected(1));
+    EXPECT_FALSE(inventory().isSelected(kFullBar));
     viewer.showNextPage();  // at the end: nothing
     EXPECT_FALSE(locked());
     viewer.showPreviousPage();
     wait(kScrollMs);
     EXPECT_EQ(content().y, -1170);
+}
+
+// Six slots a page: the next page opens only when it begins with a held item.
+TEST_F(InventoryTest, TheListStopsAtThePageOfItsLastItem) {
+    auto& viewer = dynamic_cast<game::ScrollingBar&>(bar());
+    const struct {
+        int held;
+        float lastPageY;
+    } cases[] = {{0, 0}, {1, 0}, {6, 0}, {7, -390}, {12, -390}, {13, -780}};
+    for (const auto& c : cases) {
+        game().fields.array.clear();
+        for (int id = 1; id <= c.held; ++id) game().fields.array.push_back(id);
+        inventory().layoutHeld();
+        for (int page = 0; page < 5; ++page) {
+            viewer.showNextPage();
+            wait(kScrollMs);
+        }
+        EXPECT_EQ(content().y, c.lastPageY) << c.held;
+        while (content().y < 0) {
+            viewer.showPreviousPage();
+            wait(kScrollMs);
+        }
+    }
 }
 
 TEST_F(InventoryTest, HeldItemsReturnToTheirSlotsAfterAResume) {
