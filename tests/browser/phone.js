@@ -80,6 +80,9 @@ export class Phone {
     this.errors = [];
     this.pointer = {x: 0, y: 0};
     this.down = false;
+    // A script holds the game's clock between its lines, as the driver's
+    // virtual time stands between them: only waits move it.
+    this.scriptTime = false;
   }
 
   async load(address) {
@@ -106,25 +109,30 @@ export class Phone {
   // Waits until an expectation holds; fails with what the game showed.
   async until(line, timeoutMs = 15000) {
     const end = Date.now() + timeoutMs;
-    for (;;) {
+    for (let first = true; ; first = false) {
       const answer = await this.check(line);
       if (answer.error) assert.fail(`${line}: ${answer.error}`);
-      if (answer.holds) return answer;
+      if (answer.holds) return this.rest().then(() => answer);
       if (Date.now() > end) assert.fail(`${line} did not come: the game shows ${answer.actual}`);
+      if (first) await this.holdClock(false);
       await sleep(20);
     }
   }
 
   // Lets the game's own clock run on by `ms`.
   async played(ms) {
+    await this.holdClock(false);
     const end = (await this.playedMs()) + ms;
     while ((await this.playedMs()) < end) await sleep(Math.min(50, ms));
+    await this.rest();
   }
 
   // The game's clock stands while held; touches are still heard. The test
   // holds it from its look at the game to the end of its touch, so the two
   // meet in one instant, as they do under the driver.
   holdClock(held) { return this.page.evaluate((h) => sixroomsTest.holdClock(h), held); }
+  // Back to the clock between lines: held under a script, else running.
+  rest() { return this.holdClock(this.scriptTime); }
 
   // Where a finger touches a clip: the driver's tap point, once the clip is
   // shown and the game takes input. The clock is left held.
@@ -165,7 +173,7 @@ export class Phone {
 
   async tapClip(clipPath) {
     await this.tap(await this.tapPointOf(clipPath));
-    await this.holdClock(false);
+    await this.rest();
   }
 
   // A finger travels in a straight line, a move every 4 stage pixels, as the
@@ -197,11 +205,11 @@ export async function playLine(phone, line, where) {
     case 'tap': return phone.tapClip(rest[0]);
     case 'press':
       await phone.press(await phone.tapPointOf(rest[0]));
-      return phone.holdClock(false);
+      return phone.rest();
     case 'release': return phone.release();
     case 'move':
       await phone.moveTo(await phone.tapPointOf(rest[0], {whileLocked: true}));
-      return phone.holdClock(false);
+      return phone.rest();
     case 'move-to': return phone.moveTo({x: Number(rest[0]), y: Number(rest[1])});
     case 'wait': return phone.played(Number(rest[0]));
     case 'ticks': return phone.played(Number(rest[0]) * TICK_MS);
@@ -243,12 +251,14 @@ async function playDrag(phone, drag) {
   await phone.press(points[0]);
   for (const point of points.slice(1)) await phone.moveTo(point);
   await phone.release();
-  await phone.holdClock(false);
+  await phone.rest();
 }
 
 export async function playScript(phone, file) {
   const lines = fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim())
                   .filter((l) => l && !l.startsWith('#'));
+  phone.scriptTime = true;
+  await phone.rest();
   for (let n = 0; n < lines.length; ++n) {
     const drag = dragAt(lines, n);
     if (drag) {
