@@ -35,13 +35,15 @@ fetch_sources() {
 
 source_dir() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
+# Built for size: none of them is in the drawing's hot path (the renderer
+# is the game's own), and they are a third of the wasm.
 build() {  # build NAME SOURCE-PACKAGE [cmake options...]
     local name=$1 src; shift
     src=$(source_dir "$1"); shift
     [ -f "$prefix/built/$name" ] && return
     echo "building $name for the browser"
     local log=$work/$name.log
-    { emcmake cmake -S "$src" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release \
+    { emcmake cmake -S "$src" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=MinSizeRel \
           -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" \
       && cmake --build "$work/build-$name" -j "$jobs" && cmake --install "$work/build-$name"; } >"$log" 2>&1 \
         || { tail -n 30 "$log" >&2; echo "building $name failed: $log" >&2; exit 1; }

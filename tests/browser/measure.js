@@ -1,8 +1,10 @@
 // Measures the phone page in Debian's Chromium (844 x 390, three device
-// pixels per CSS pixel, touch): the time to the first picture, the main
-// thread's busy share on the snowy menu and on a still room, and the time
-// of a whole 960 x 640 draw of each, to set beside the native benchmarks
-// (DrawSnowyScreen/9000, DrawRoom/4). docs/web.md has the figures.
+// pixels per CSS pixel, touch): the time to the first picture; the main
+// thread's busy share on the snowy menu and on a still room, and a menu
+// frame's drawing time, at most 1, 2 and 3 device pixels a CSS pixel; and
+// the time of a whole 960 x 640 draw of each screen, to set beside the
+// native benchmarks DrawSnowyScreen/9000 and DrawRoom/4. docs/web.md has
+// the figures.
 //   node measure.js [SECONDS]   (each busy share over SECONDS, default 10)
 import {Phone, launch, playLine, serve, site, sleep} from './phone.js';
 
@@ -47,18 +49,32 @@ try {
   console.log(`first picture: ${median.picture.toFixed(0)} ms after navigation start ` +
               `(median of 5; load event at ${median.load.toFixed(0)} ms)`);
 
-  const phone = await Phone.open(browser, address);
-  await phone.until('expect label . == "playpage"', 30000);
-  await phone.played(1000);
-  console.log(`snowy menu: main thread busy ${(await busyShare(phone)).toFixed(1)} %, ` +
-              `whole draw ${(await phone.page.evaluate(() => sixroomsTest.wholeDrawMs(30))).toFixed(2)} ms`);
-  await phone.page.reload();
-  await phone.page.waitForFunction(() => window.sixroomsTest && sixroomsTest.started());
-  await playLine(phone, 'new-game', 'new game');
-  await phone.until('expect label . == "main"');
-  await phone.played(3000);
-  console.log(`still room: main thread busy ${(await busyShare(phone)).toFixed(1)} %, ` +
-              `whole draw ${(await phone.page.evaluate(() => sixroomsTest.wholeDrawMs(30))).toFixed(2)} ms`);
+  for (const density of [1, 2, 3]) {
+    const phone = await Phone.open(browser, `${address}&density=${density}`);
+    const pixels = await phone.page.evaluate(() => `${canvas.width} x ${canvas.height}`);
+    await phone.until('expect label . == "playpage"', 30000);
+    await phone.played(1000);
+    const menu = await busyShare(phone);
+    await phone.page.evaluate(() => sixroomsTest.meanDrawMs());  // the frames from here on
+    await phone.played(2000);
+    const menuFrame = await phone.page.evaluate(() => sixroomsTest.meanDrawMs());
+    await playLine(phone, 'new-game', 'new game');
+    await phone.until('expect label . == "main"');
+    await phone.played(3000);
+    const room = await busyShare(phone);
+    console.log(`at most ${density} device pixels a CSS pixel (${pixels}): snowy menu busy ${menu.toFixed(1)} % ` +
+                `(a frame drawn in ${menuFrame.toFixed(2)} ms), still room busy ${room.toFixed(1)} %`);
+    if (density === 2) {
+      console.log(`whole 960 x 640 draw in the browser: still room ${
+        (await phone.page.evaluate(() => sixroomsTest.wholeDrawMs(30))).toFixed(2)} ms`);
+    }
+    await phone.page.close();
+  }
+  const menu = await Phone.open(browser, address);
+  await menu.until('expect label . == "playpage"', 30000);
+  await menu.played(1000);
+  console.log(`whole 960 x 640 draw in the browser: snowy menu ${
+    (await menu.page.evaluate(() => sixroomsTest.wholeDrawMs(30))).toFixed(2)} ms`);
 } finally {
   await browser.close();
   server.close();

@@ -7,8 +7,9 @@
 const STAGE_WIDTH = 960;
 const STAGE_HEIGHT = 640;
 // Drawing costs grow with the pixels drawn: at most this many device pixels
-// for each CSS pixel (docs/web.md has the measurements behind it).
-const MOST_PIXELS_PER_CSS_PIXEL = 2;
+// for each CSS pixel (docs/web.md has the measurements behind it; ?density=N
+// tries another).
+const MOST_PIXELS_PER_CSS_PIXEL = Number(new URLSearchParams(location.search).get('density')) || 2;
 const SAVE_FOLDER = '/save';
 
 const canvas = document.getElementById('stage');
