@@ -28,7 +28,7 @@ check("lintian finds fault with the package" lintian --fail-on error,warning --t
 check("the package cannot be unpacked" dpkg-deb -x ${deb} ${OUT}/root)
 set(share ${OUT}/root/usr/share)
 check("the AppStream metadata does not validate" appstreamcli validate --no-net ${share}/metainfo/${id}.metainfo.xml)
-check("the AppStream metadata does not validate" appstream-util validate --nonet ${share}/metainfo/${id}.metainfo.xml)
+check("the AppStream metadata does not validate" appstream-util validate-strict --nonet ${share}/metainfo/${id}.metainfo.xml)
 check("the desktop entry does not validate" desktop-file-validate ${share}/applications/${id}.desktop)
 execute_process(COMMAND desktop-file-validate ${share}/applications/${id}.desktop OUTPUT_VARIABLE report)
 if(report)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "runtime/art_model.h"
 #include "runtime/bitmap_drawing.h"
@@ -67,13 +68,20 @@ void SnowSlideshow::snapshot(SnowArea area) {
 }
 
 void SnowSlideshow::loaded(const platform::PictureResult& result, const std::string& url) {
-    if (!result.picture) return;  // the snapshot of the previous picture stays
+    if (!result.picture) return reportOnce(url, result.error);  // the snapshot of the previous picture stays
     current_ = result.picture;
     shownUrl_ = url;
     loader_->bitmaps = {{current_, 0, 0, true}};
     loader_->alpha = 0;
     fadeLeft_ = std::max(0, static_cast<int>(rt::kFrameRate * fadeSeconds_));
     refit();
+}
+
+// A picture that cannot be shown is named once, however often the list
+// comes round to it; an entry without an address was named with the list.
+void SnowSlideshow::reportOnce(const std::string& url, const std::string& error) {
+    if (url.empty() || !reported_.insert(url).second) return;
+    std::cerr << "snow: the picture \"" << url << "\" cannot be shown: " << error << "\n";
 }
 
 void SnowSlideshow::fadeStep() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ private:
     void snapshot(SnowArea area);
     void loaded(const platform::PictureResult& result, const std::string& url);
     void refit();
+    void reportOnce(const std::string& url, const std::string& error);
 
     rt::Clip& layer_;
     platform::AssetService* assets_;
@@ -62,6 +64,7 @@ private:
     SnowArea area_;
     std::uint64_t loadNumber_ = 0;  // completions of older loads are ignored
     std::string entryUrl_, shownUrl_, loadingUrl_;
+    std::set<std::string> reported_;  // addresses already named as failing
 };
 
 }  // namespace game

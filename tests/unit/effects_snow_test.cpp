@@ -287,6 +287,18 @@ TEST(SnowSlideshow, ALoadErrorLeavesThePreviousPictureAsAStillAndTheShowGoesOn) 
     EXPECT_EQ(screen.assets.loads(), (std::vector<std::string>{"a.png", "missing.png", "c.png"}));
 }
 
+TEST(SnowSlideshow, APictureThatCannotBeShownIsNamedOnceByItsAddress) {
+    testing::internal::CaptureStderr();
+    SnowScreen screen(R"(<l><p url="a.png" duration="4"/><p url="missing.png" duration="4"/></l>)");
+    screen.stage->runTicks(3 * (4 * 30 + 2));  // round the list and back to the missing one
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(screen.assets.loads(), (std::vector<std::string>{"a.png", "missing.png", "a.png", "missing.png"}));
+    const std::string line = "snow: the picture \"missing.png\" cannot be shown";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "named once: " << said;
+    EXPECT_EQ(said.find("a.png\" cannot"), std::string::npos) << said;
+}
+
 TEST(SnowSlideshow, AfterTheLastEntryTheFirstComesAgain) {
     SnowScreen screen(R"(<l><p url="a.png" duration="4"/><p url="c.png" duration="4"/></l>)");
     screen.stage->runTicks(2 * (4 * 30 + 2));

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "puzzles/common/dial_turn.h"
+
 namespace game {
 namespace {
 
@@ -27,8 +29,7 @@ void settlePiece(rt::Clip& piece) {
 }
 
 void stepOn(rt::Clip& owner, rt::Clip& piece, const StepperRow& row, const std::function<void()>& solved) {
-    const int next = piece.currentFrame() >= piece.totalFrames() ? 1 : piece.currentFrame() + 1;
-    piece.gotoAndStop(next);
+    turnToNextFrame(piece);
     markPiece(piece, row);
     if (!rowComplete(owner, row)) return;
     for (int k = 1; k <= row.count; ++k)

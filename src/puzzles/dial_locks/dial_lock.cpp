@@ -1,5 +1,7 @@
 #include "puzzles/dial_locks/dial_lock.h"
 
+#include "puzzles/common/dial_turn.h"
+
 namespace game {
 namespace {
 
@@ -57,7 +59,7 @@ void DialLock::armDials() {
 }
 
 void DialLock::turn(rt::Clip& dial) {
-    if (dial.currentFrame() < dial.totalFrames()) dial.gotoAndStop(dial.currentFrame() + 1);
+    turnToNextFrame(dial);
     if (dialsOnTarget() && clueSeen()) open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A lock of dials d1..dN: each tap shows a dial's next frame; the lock opens
+// A lock of dials d1..dN: each tap shows a dial's next frame, from the last
+// round to the first; the lock opens
 // when every dial shows its target frame and every clue flag is set. One
 // class serves every dial lock of the house; a member is its data.
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/dial_turn.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/registry.h"
 
@@ -61,9 +62,8 @@ private:
         }
     }
 
-    // A dial moves on one frame and never back; at its last frame it stays.
     void turn(rt::Clip& dial) {
-        dial.gotoAndStop(std::min(dial.currentFrame() + 1, dial.totalFrames()));
+        turnToNextFrame(dial);
         for (int k = 1; k <= 4; ++k)
             if (child("d", k)->currentFrame() != kDialSolution[k - 1]) return;
         if (!flags().knife_seen) return;
