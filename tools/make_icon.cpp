@@ -3,10 +3,10 @@
 //   make_icon SIZE FILE
 //   make_icon svg FILE
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "platform/common/atomic_file.h"
 #include "platform/sdl_media/png_file.h"
 #include "render/icon_picture.h"
 #include "render/shape_svg.h"
@@ -14,10 +14,10 @@
 namespace {
 
 int writeSvg(const char* file) {
-    std::ofstream out(file, std::ios::binary);
-    out << render::svgOf(render::iconShapes(), render::kIconGrid);
-    if (out.flush()) return 0;
-    std::cerr << "make_icon: cannot write " << file << "\n";
+    std::error_code failed =
+        platform::writeFileReplacing(file, render::svgOf(render::iconShapes(), render::kIconGrid));
+    if (!failed) return 0;
+    std::cerr << "make_icon: cannot write " << file << ": " << failed.message() << "\n";
     return 1;
 }
 
