@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/refusal.h"
 #include "puzzles/common/demonstration.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/common/staged_clip.h"
@@ -341,6 +342,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     flags().IconCount = 2;
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "nothing selected: nothing happens";
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"}) << "but the tap is answered";
 
     game->sound().clear();
     select(4);
@@ -355,6 +357,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     select(6);
     tap(part("w1"));
     EXPECT_EQ(placed.size(), 1u) << "another item selected: nothing happens";
+    EXPECT_TRUE(game::showsRefusal(part("w1")));
 
     select(4);
     tap(part("w1"));
@@ -374,9 +377,11 @@ TEST_F(SharedMoves, AStackUseWithNoUnitLeftOrNoFreePartDoesNothing) {
     EXPECT_TRUE(placed.empty()) << "a count of 0";
     flags().IconCount = 3;
     flags().handle_hitted1 = flags().handle_hitted2 = true;
+    game->sound().clear();
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "every part is filled";
     EXPECT_EQ(flags().IconCount, 3);
+    EXPECT_TRUE(game->sound().log().empty()) << "a full fitting is not refused";
 }
 
 // ---- Staged clip ----
