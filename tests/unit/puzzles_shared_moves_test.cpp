@@ -344,6 +344,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     flags().IconCount = 2;
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "nothing selected: nothing happens";
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"}) << "but the tap is answered";
 
     game->sound().clear();
     select(4);
@@ -358,6 +359,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     select(6);
     tap(part("w1"));
     EXPECT_EQ(placed.size(), 1u) << "another item selected: nothing happens";
+    EXPECT_TRUE(game::showsRefusal(part("w1")));
 
     select(4);
     tap(part("w1"));
@@ -377,9 +379,11 @@ TEST_F(SharedMoves, AStackUseWithNoUnitLeftOrNoFreePartDoesNothing) {
     EXPECT_TRUE(placed.empty()) << "a count of 0";
     flags().IconCount = 3;
     flags().handle_hitted1 = flags().handle_hitted2 = true;
+    game->sound().clear();
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "every part is filled";
     EXPECT_EQ(flags().IconCount, 3);
+    EXPECT_TRUE(game->sound().log().empty()) << "a full fitting is not refused";
 }
 
 // ---- Staged clip ----
