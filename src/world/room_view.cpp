@@ -5,6 +5,7 @@
 
 #include "kit/refusal.h"
 #include "world/navigation.h"
+#include "world/room_look.h"
 
 namespace game {
 namespace {
@@ -177,6 +178,7 @@ void RoomView::closeCloseUp() {
         flags().TopCount = 0;
         flags().HitClip = false;
     }
+    showRoomLooks(*this);
     if (layout_.onClose) layout_.onClose(*this);
     reopenOrArm();
 }
