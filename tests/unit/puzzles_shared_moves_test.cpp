@@ -212,6 +212,7 @@ TEST_F(SharedMoves, ADemonstrationTellsItsHoldAndItsEndAndReplaysOnTheReplayButt
     tap(part("m2"));
     wait(100);
     EXPECT_GT(part("cue").scaleX, 1.0f) << "a held tap makes the cue pulse";
+    EXPECT_TRUE(game::showsRefusal(host())) << "and is refused";
     wait(300);
     EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f);
     EXPECT_EQ(record->str, "");
@@ -234,6 +235,7 @@ TEST_F(SharedMoves, ADemonstrationTellsItsHoldAndItsEndAndReplaysOnTheReplayButt
     EXPECT_TRUE(part("m2").filters.empty()) << "and its glow";
     wait(100);
     EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f) << "the tap on the replay button is not held";
+    EXPECT_FALSE(game::showsRefusal(host()));
     tap(part("replay_btn"));
     wait(100);
     EXPECT_GT(part("cue").scaleX, 1.0f) << "the replay button is held like the rest";
