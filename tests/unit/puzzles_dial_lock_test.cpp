@@ -1,6 +1,7 @@
 // The six dial locks on a bare art library: each opens on its targets once
 // its clue is set, and its opening animation locks input exactly from its
-// lock frame up to its unlock frame, then rests with the reward.
+// lock frame up to its unlock frame, then rests with the reward. Its marker
+// says the clue is found exactly when every flag the opening needs is set.
 
 #include <map>
 #include <memory>
@@ -71,13 +72,14 @@ public:
 
         art_.add(plain("Dial", 14));
         art_.add(plain("Spot", 1));
+        art_.add(plain("Marker", 2));  // 1: clue not found yet, 2: clue found
 
         rt::Symbol clip = plain(lock.linkage, lock.rest);
         clip.labels = lock.labels;
         for (std::size_t k = 1; k <= lock.targets.size(); ++k)
             clip.placements.push_back(place("d" + std::to_string(k), "Dial", 1, lock.rest, static_cast<int>(k)));
         clip.placements.push_back(place("w1", "Spot", 1, lock.rest, 20));
-        clip.placements.push_back(place("hh", "Spot", 1, lock.rest, 21));
+        clip.placements.push_back(place("hh", "Marker", 1, lock.rest, 21));
         // The reward spots of the rest frame, as every lock's art draws them.
         int depth = 22;
         for (const char* reward : {"sk", "sk1", "pt", "pt1"})
@@ -138,7 +140,7 @@ TEST_P(DialLockTable, OpensOnItsTargetsWithItsClueAndLocksForItsOpeningFrames) {
     }
     stage.openCover();
     ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
-    EXPECT_TRUE(stage.lock().child("hh")->visible);
+    EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 2) << "the marker says the clue is found";
 
     turnToTargets(stage, lock);
     ASSERT_TRUE(stage.ads().vars.*lock.opened);
@@ -161,6 +163,8 @@ TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
         stage.show();
         stage.openCover();
         ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
+
+        EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 1) << lock.linkage << ": the marker says not found";
 
         turnToTargets(stage, lock);
         EXPECT_FALSE(stage.ads().vars.*lock.opened) << lock.linkage;
