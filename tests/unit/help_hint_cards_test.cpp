@@ -1,10 +1,13 @@
 // The hint cards: each hint button opens its own card whatever card was
 // showing, the close button puts the clip back to its empty frame, and every
-// card carries its close button and its words.
+// card carries its buttons and its words in three steps, the code only in
+// the last.
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,8 @@
 namespace {
 
 using testing_world::WorldGame;
+
+constexpr const char* kStepTexts[] = {"nudge_txt", "where_txt", "answer_txt"};
 
 // A hint button made from its art symbol and put on the screen, as a
 // close-up would carry it.
@@ -76,23 +81,57 @@ TEST(HintCards, EveryButtonIsPlacedOnceAndNeverOnFrameOne) {
 }
 
 // The words come from the art's text file: a card without them, or without
-// its close button, would leave the player stuck on it.
-TEST(HintCards, EveryCardHasItsCloseButtonTitleAndText) {
+// its close and more buttons, would leave the player stuck on it.
+TEST(HintCards, EveryCardHasItsButtonsTitleAndThreeSteps) {
     WorldGame world;
     rt::Clip& hint = world.clip("hint");
     for (int card = game::HintClip::kFirstCard; card <= game::HintClip::kLastCard; ++card) {
         hint.gotoAndStop(card);
-        rt::Clip* close = hint.child("CloseMc");
-        ASSERT_NE(close, nullptr) << "card " << card;
-        EXPECT_TRUE(close->buttonMode) << "card " << card;
+        for (const char* button : {"CloseMc", "MoreMc"}) {
+            rt::Clip* clip = hint.child(button);
+            ASSERT_NE(clip, nullptr) << button << " on card " << card;
+            EXPECT_TRUE(clip->buttonMode) << button << " on card " << card;
+        }
+        ASSERT_NE(hint.child("stepMark"), nullptr) << "card " << card;
         ASSERT_NE(hint.child("card_title"), nullptr) << "card " << card;
-        ASSERT_NE(hint.child("card_txt"), nullptr) << "card " << card;
         EXPECT_FALSE(hint.child("card_title")->text.empty()) << "card " << card;
-        EXPECT_GT(hint.child("card_txt")->text.size(), 40u) << "card " << card;
+        for (const char* step : kStepTexts) {
+            ASSERT_NE(hint.child(step), nullptr) << step << " on card " << card;
+            EXPECT_GT(hint.child(step)->text.size(), 30u) << step << " on card " << card;
+        }
     }
     hint.gotoAndStop(game::HintClip::kClosedFrame);
     EXPECT_EQ(hint.child("CloseMc"), nullptr);
-    EXPECT_EQ(hint.child("card_txt"), nullptr);
+    EXPECT_EQ(hint.child("nudge_txt"), nullptr);
+}
+
+// The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
+// words in capitals ("FIREBALL").
+std::vector<std::string> codesIn(const std::string& answer) {
+    static const std::regex code(R"(\d+(?: \d+)+|[A-Z]{4,})");
+    std::vector<std::string> codes;
+    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), code); it != std::sregex_iterator(); ++it)
+        codes.push_back(it->str());
+    return codes;
+}
+
+// The first two steps teach: they never give away what the answer tells.
+TEST(HintCards, OnlyTheAnswerStepGivesTheCode) {
+    WorldGame world;
+    rt::Clip& hint = world.clip("hint");
+    int codes = 0;
+    for (int card = game::HintClip::kFirstCard; card <= game::HintClip::kLastCard; ++card) {
+        hint.gotoAndStop(card);
+        const std::string& answer = hint.child("answer_txt")->text;
+        for (const std::string& code : codesIn(answer)) {
+            ++codes;
+            for (const char* step : {"nudge_txt", "where_txt"})
+                EXPECT_EQ(hint.child(step)->text.find(code), std::string::npos)
+                    << step << " of card " << card << " gives " << code;
+        }
+        EXPECT_EQ(hint.child("nudge_txt")->text.find(answer), std::string::npos) << "card " << card;
+    }
+    EXPECT_GT(codes, 20) << "the answers name their codes";
 }
 
 TEST(HintCards, CloseShowsTheEmptyFrameAndASecondCloseKeepsIt) {

@@ -12,6 +12,9 @@ TapSequence::TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::
 void TapSequence::reset() {
     str.clear();
     str1 = member_.solution;
+    if (member_.glow)
+        for (int k = 1; k <= member_.buttons; ++k)
+            if (rt::Clip* button = panel_.child("m", k)) button->filters.clear();
     marker_.show();
 }
 

@@ -37,7 +37,8 @@ public:
     // `solvedStep` runs after the solved flag is set by a correct entry.
     TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::function<void()> solvedStep);
 
-    // The panel frame is shown: an empty record; the marker hh tells the clues.
+    // The panel frame is shown or its entry begins again: an empty record, no
+    // button marked by the glow; the marker hh tells the clues.
     void reset();
     void armButtons();
     // While `shown` runs, the end of a squeeze leaves the input lock on.

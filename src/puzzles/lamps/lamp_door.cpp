@@ -38,7 +38,7 @@ public:
     explicit LampDoor(const rt::ClipInit& init)
         : GameClip(init),
           record_(*this, kLampOrder, [this] { gotoAndPlay(4); }),
-          show_(*this, kLampShow, [this] { record_.armButtons(); }) {
+          show_(*this, kLampShow, [this] { record_.armButtons(); }, [this] { record_.reset(); }) {
         record_.holdLockDuring(show_);
         onFrame(1, [this] { atDoor(); });
         onFrame(kSheetFrame, [this] { atSheetSlot(); });
