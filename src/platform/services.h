@@ -19,7 +19,7 @@ namespace platform {
 
 using Value = nlohmann::json;
 
-// Sound playback by asset name ("bgSound", "button", "object", "numtext").
+// Sound playback by asset name ("bgSound", "button", "object", "numtext", "refuse").
 class SoundService {
 public:
     virtual ~SoundService() = default;

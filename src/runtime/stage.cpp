@@ -229,6 +229,7 @@ void Stage::pointerMove(float x, float y) {
     hovered_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
     dispatchUp(before, PointerEvent::Out);
     dispatchUp(target, PointerEvent::Over);
+    if (pointerDown_) pressMark_.moved(pointerTarget(*root_, pointer_), pointer_);
 }
 
 void Stage::pointerDown(float x, float y) {
@@ -237,7 +238,9 @@ void Stage::pointerDown(float x, float y) {
     pointerDown_ = true;
     Clip* target = root_ ? pointerTarget(*root_, pointer_) : nullptr;
     pressed_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
+    ClipPtr keep = target ? target->shared_from_this() : nullptr;
     dispatchUp(target, PointerEvent::Press);
+    pressMark_.pressed(keep && !keep->discarded() ? keep.get() : nullptr, pointer_);
 }
 
 void Stage::pointerUp(float x, float y) {
@@ -247,6 +250,7 @@ void Stage::pointerUp(float x, float y) {
     Clip* target = root_ ? pointerTarget(*root_, pointer_) : nullptr;
     auto pressed = pressed_.lock();
     pressed_.reset();
+    pressMark_.released();
     ClipPtr keep = target ? target->shared_from_this() : nullptr;
     dispatchUp(target, PointerEvent::Release);
     if (target && pressed.get() == target && !target->discarded()) dispatchUp(target, PointerEvent::Click);

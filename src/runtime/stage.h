@@ -12,6 +12,7 @@
 #include "runtime/art_model.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
+#include "runtime/press_mark.h"
 #include "runtime/scheduler.h"
 #include "runtime/tween.h"
 
@@ -97,6 +98,8 @@ public:
     Point pointer() const { return pointer_; }
     bool pointerIsDown() const { return pointerDown_; }
     Clip* hoverTarget() const;
+    // The clip showing the pressed look; null when none does.
+    Clip* pressedButton() const { return pressMark_.shownOn(); }
 
     // Runs one event from outside the stage (a key, a device or network
     // event, the driver's set-up): clips it discards live until it returns.
@@ -141,6 +144,7 @@ private:
     bool pointerDown_ = false;
     std::weak_ptr<Clip> pressed_;
     std::weak_ptr<Clip> hovered_;
+    PressMark pressMark_;
     ClipPtr root_;
     StageContext* context_ = nullptr;
 };
