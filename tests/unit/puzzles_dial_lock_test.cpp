@@ -16,6 +16,7 @@
 #include "runtime_fixture.h"
 #include "runtime/stage.h"
 #include "game/game.h"
+#include "kit/refusal.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ public:
 
         art_.add(plain("Dial", 14));
         art_.add(plain("Spot", 1));
-        art_.add(plain("Marker", 2));  // 1: clue not found yet, 2: clue found
+        rt::Symbol marker = plain("Marker", 2);  // 1: clue not found yet, 2: clue found
+        marker.placements.push_back(place("lamp", "Spot", 1, 2, 1));
+        art_.add(std::move(marker));
 
         rt::Symbol clip = plain(lock.linkage, lock.rest);
         clip.labels = lock.labels;
@@ -170,6 +173,8 @@ TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
         EXPECT_FALSE(stage.ads().vars.*lock.opened) << lock.linkage;
         EXPECT_EQ(stage.lock().currentFrame(), lock.dials) << lock.linkage;
         EXPECT_TRUE(stage.lock().child("d1")->buttonMode) << lock.linkage;
+        EXPECT_TRUE(game::showsRefusal(*stage.lock().child("hh")->child("lamp"))) << lock.linkage << ": refused";
+        EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 1) << lock.linkage;
     }
 }
 

@@ -63,7 +63,9 @@ protected:
             bar.placements = {at("content", "Content", 0, 0, 1)};
             art.add(std::move(bar));
             art.add(square("Spot", 1));
-            art.add(square("Marker", 2));  // 1: clue not found yet, 2: clue found
+            rt::Symbol marker = square("Marker", 2);  // 1: clue not found yet, 2: clue found
+            marker.placements = {at("lamp", "Spot", 0, 0, 1)};
+            art.add(std::move(marker));
             rt::Symbol lamp = square("Lamp", 6);  // lights up from frame 2, stays lit on 6
             lamp.loop = false;
             art.add(std::move(lamp));

@@ -1,5 +1,6 @@
 #include "puzzles/common/clue_marker.h"
 
+#include "kit/refusal.h"
 #include "runtime/stage.h"
 #include "shell/game_context.h"
 
@@ -7,9 +8,8 @@ namespace game {
 namespace {
 
 constexpr const char* kMarker = "hh";
+constexpr const char* kLamp = "lamp";  // the marker's lamp, dark until the clue is found
 constexpr const char* kFollowHandler = "followClue";
-constexpr float kShake = 9;          // stage pixels to each side
-constexpr float kFlashBrightness = 0.55f;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool ClueMarker::found() const { return allSet(GameContext::of(lock_).flags(), c
 
 void ClueMarker::show() {
     if (clues_.empty()) return;
-    restX_ = lock_.requireChild(kMarker).x;
+    lock_.requireChild(kMarker);
     follow();
     if (!found()) lock_.stage().onTurnEnd(lock_, kFollowHandler, [this] { follow(); });
 }
@@ -33,25 +33,8 @@ void ClueMarker::follow() {
 
 bool ClueMarker::admits() {
     if (found()) return true;
-    if (rt::Clip* marker = lock_.child(kMarker)) refuse(*marker);
+    if (rt::Clip* marker = lock_.child(kMarker)) refuse(marker->requireChild(kLamp));
     return false;
-}
-
-// A shake from side to side with a white flash that fades; a refusal during
-// one starts it again from the marker's place, where it comes to rest. The
-// tween dies with the marker.
-void ClueMarker::refuse(rt::Clip& marker) {
-    const float rest = restX_;
-    marker.x = rest;
-    marker.brightness = 0;
-    lock_.stage().tween(marker, {.seconds = kRefusalSeconds,
-                                 .props = {{rt::Prop::X, rest, {rest - kShake, rest + kShake, rest - kShake, rest + kShake / 2}},
-                                           {rt::Prop::Brightness, 0, {kFlashBrightness}}},
-                                 .ease = rt::Ease::Linear,
-                                 .onComplete = [&marker, rest] {
-                                     marker.x = rest;
-                                     marker.brightness = 0;
-                                 }});
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // seen. It shows exactly that condition, every flag of it: frame 1 reads
 // "clue not found yet: this lock will not open", frame 2 "clue found". While
 // the lock shows it, the marker follows the flags as they change (a clue
-// seen in the same view), and a right entry made before the clue makes it
-// shake and flash: the lock stays shut and the caption tells why.
+// seen in the same view), and a right entry made before the clue is refused
+// on the marker's dark lamp: the lock stays shut and the caption tells why.
 
 #include <vector>
 
@@ -17,7 +17,6 @@ class ClueMarker {
 public:
     static constexpr int kNotFoundFrame = 1;
     static constexpr int kFoundFrame = 2;
-    static constexpr double kRefusalSeconds = 0.5;
 
     // `lock` is the clip whose child hh is the marker, on the frames that
     // show it; `clues` the flags its opening waits for.
@@ -35,11 +34,9 @@ public:
 
 private:
     void follow();
-    void refuse(rt::Clip& marker);
 
     rt::Clip& lock_;
     std::vector<Flag> clues_;
-    float restX_ = 0;
 };
 
 }  // namespace game
