@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,10 @@ struct FlagState {
 // Stops the clip, then shows the frame of the first true flag (tested in the
 // given order, latest state first). Returns false when no flag is true, so
 // the caller arms the clip's spot.
-bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states);
+bool restoreFromFlags(rt::Clip& clip, std::span<const FlagState> states);
+inline bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states) {
+    return restoreFromFlags(clip, std::span<const FlagState>(states.begin(), states.size()));
+}
 
 // Restore, or run `arm` when no state applies.
 void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const std::function<void()>& arm);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/navigation.h"
+#include "world/room_look.h"
 
 namespace game {
 namespace {
@@ -165,6 +166,7 @@ void RoomView::closeCloseUp() {
         flags().TopCount = 0;
         flags().HitClip = false;
     }
+    showRoomLooks(*this);
     if (layout_.onClose) layout_.onClose(*this);
     reopenOrArm();
 }

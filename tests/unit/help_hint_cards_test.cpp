@@ -66,18 +66,21 @@ TEST(HintCards, TheCardsAreFramesTwoToFiftyOneButtonEach) {
 }
 
 // The buttons are placed with the close-ups' art: a close-up redrawn without
-// its button, or a button placed twice, leaves a card unreachable or doubled.
-TEST(HintCards, EveryButtonIsPlacedOnceAndNeverOnFrameOne) {
+// its button leaves a card unreachable. A card may open from more than one
+// close-up (a pick-up shows the card of the puzzle its item serves), but a
+// button never stands in a room look, the first frame of a hotspot.
+TEST(HintCards, EveryButtonIsPlacedAndNeverInARoomLook) {
     std::map<std::string, int> placed;
     for (const auto& [name, symbol] : testing_world::gameArt().all())
         for (const rt::Placement& p : symbol->placements)
             for (const game::HintCard& entry : game::kHintCards)
                 if (p.symbol == entry.buttonClass) {
                     ++placed[p.symbol];
-                    EXPECT_FALSE(p.frames.contains(1)) << p.symbol << " shows in the room look of " << name;
+                    EXPECT_FALSE(symbol->frameCount > 1 && p.frames.contains(1))
+                        << p.symbol << " shows in the room look of " << name;
                 }
     for (const game::HintCard& entry : game::kHintCards)
-        EXPECT_EQ(placed[std::string(entry.buttonClass)], 1) << entry.buttonClass << " (card " << entry.card << ")";
+        EXPECT_GE(placed[std::string(entry.buttonClass)], 1) << entry.buttonClass << " (card " << entry.card << ")";
 }
 
 // The words come from the art's text file: a card without them, or without

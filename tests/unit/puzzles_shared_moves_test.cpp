@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/refusal.h"
 #include "puzzles/common/demonstration.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/common/staged_clip.h"
@@ -214,6 +215,7 @@ TEST_F(SharedMoves, ADemonstrationTellsItsHoldAndItsEndAndReplaysOnTheReplayButt
     tap(part("m2"));
     wait(100);
     EXPECT_GT(part("cue").scaleX, 1.0f) << "a held tap makes the cue pulse";
+    EXPECT_TRUE(game::showsRefusal(host())) << "and is refused";
     wait(300);
     EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f);
     EXPECT_EQ(record->str, "");
@@ -236,6 +238,7 @@ TEST_F(SharedMoves, ADemonstrationTellsItsHoldAndItsEndAndReplaysOnTheReplayButt
     EXPECT_TRUE(part("m2").filters.empty()) << "and its glow";
     wait(100);
     EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f) << "the tap on the replay button is not held";
+    EXPECT_FALSE(game::showsRefusal(host()));
     tap(part("replay_btn"));
     wait(100);
     EXPECT_GT(part("cue").scaleX, 1.0f) << "the replay button is held like the rest";
@@ -344,6 +347,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     flags().IconCount = 2;
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "nothing selected: nothing happens";
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"}) << "but the tap is answered";
 
     game->sound().clear();
     select(4);
@@ -358,6 +362,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     select(6);
     tap(part("w1"));
     EXPECT_EQ(placed.size(), 1u) << "another item selected: nothing happens";
+    EXPECT_TRUE(game::showsRefusal(part("w1")));
 
     select(4);
     tap(part("w1"));
@@ -377,9 +382,11 @@ TEST_F(SharedMoves, AStackUseWithNoUnitLeftOrNoFreePartDoesNothing) {
     EXPECT_TRUE(placed.empty()) << "a count of 0";
     flags().IconCount = 3;
     flags().handle_hitted1 = flags().handle_hitted2 = true;
+    game->sound().clear();
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "every part is filled";
     EXPECT_EQ(flags().IconCount, 3);
+    EXPECT_TRUE(game->sound().log().empty()) << "a full fitting is not refused";
 }
 
 // ---- Staged clip ----

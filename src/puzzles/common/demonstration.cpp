@@ -1,5 +1,6 @@
 #include "puzzles/common/demonstration.h"
 
+#include "kit/refusal.h"
 #include "runtime/stage.h"
 #include "shell/game_context.h"
 
@@ -66,9 +67,11 @@ void Demonstration::backSpotReacts(bool reacts) const {
 }
 
 // While the show holds input a tap reaches no clip; the one that started the
-// show (its release still under way) reached its spot and is not held.
+// show (its release still under way) reached its spot and is not held. A
+// held tap gets the game's refusal and the cue pulses to point at "Watch".
 void Demonstration::heldTap(const rt::PointerInfo& tap) {
     if (tap.target) return;
+    refuse(owner_);
     rt::Clip* cue = &owner_.requireChild("cue");
     owner_.stage().tween(*cue, {.seconds = kHeldPulseSeconds,
                                 .props = {{rt::Prop::Scale, 1, {kHeldPulseScale}}},

@@ -5,8 +5,8 @@
 // when the buttons are armed; a back spot stays inert all that time.
 //
 // The owner's cue `cue` says "Watch" from the start and "Your turn" once the
-// buttons answer. A tap made meanwhile reaches nothing, so the cue pulses to
-// say it was held. The owner's `replay_btn` plays the show again once it has
+// buttons answer. A tap made meanwhile reaches nothing: it gets the game's
+// refusal and the cue pulses, to say it was held. The owner's `replay_btn` plays the show again once it has
 // played, after the owner has cleared what the player had entered.
 
 #include <functional>

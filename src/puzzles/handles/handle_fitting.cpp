@@ -1,7 +1,7 @@
 // The handle plate of the hall ("f1" m3): the four handles go into its four
 // holes one at a time; then they are dials, and set as the figure painting
-// shows they open the plate on the sheet. The plate as the room shows it
-// follows the first two holes.
+// shows they open the plate on the sheet. The plate as the room shows it is
+// a room look (world/room_look.cpp).
 
 #include <array>
 
@@ -80,19 +80,10 @@ private:
     ClueMarker marker_;
 };
 
-// The plate in the room: empty, one handle, two handles.
-class HandleFittingLook final : public GameClip {
-public:
-    explicit HandleFittingLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}); });
-    }
-};
-
 }  // namespace
 
 void registerHandleFitting(rt::ClassRegistry& puzzles) {
     puzzles.bind<HandleFitting>("Symbol41_683");
-    puzzles.bind<HandleFittingLook>("Symbol123_684");
 }
 
 }  // namespace game
