@@ -14,8 +14,11 @@ struct LookStates {
 
 // The looks, each with its states; frame 1 is the look before any of them.
 const LookStates kLooks[] = {
-    // "f1": the handle plate with one to four handles in
-    {"Symbol123_684", {{&V::handle_hitted4, 5}, {&V::handle_hitted3, 4}, {&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}},
+    // "main": the button panel solved, its handles inside until taken
+    {"Main_ButtonPanel", {{&V::handle_taken, 4}, {&V::SES_used, 3}}},
+    // "f1": the handle plate with one to four handles in, then open
+    {"Symbol123_684",
+     {{&V::knife_used, 6}, {&V::handle_hitted4, 5}, {&V::handle_hitted3, 4}, {&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}},
     // "f1": the lamp door, open once its lamps were repeated, or with the sheet in its slot
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
     // "f1": the inner door, open once the second key turned
