@@ -25,6 +25,9 @@ const LookStates kLooks[] = {
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the rod gone from the wall
     {"F2_Rod", {{&V::rod_taken, 3}}},
+    // "f3": the locked box open, the jar wiped clean
+    {"F3_DialBox", {{&V::unique_used, 3}}},
+    {"F3_GlassJar", {{&V::cotton_hitted, 3}}},
     // "f3": the cushion slit, the sack cut open
     {"Symbol93_853", {{&V::penknife_hitted, 3}}},
     {"F3_Sack", {{&V::penknife_hitted1, 3}}},
