@@ -62,6 +62,7 @@ void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<F
               [spot, owner, item, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {
                   GameContext game = GameContext::of(*owner);
                   if (!game.isSelected(item)) return refuse(*spot);
+                  spot->disarm(rt::PointerEvent::Click, "useItem");
                   for (Flag flag : flags) game.flags().*flag = true;
                   game.spendSelected();
                   if (used)

@@ -88,10 +88,10 @@ struct Rewards {
 // Every pick-up of `rewards` on `clip`'s current frame.
 void restoreRewards(rt::Clip& clip, const Rewards& rewards);
 
-// A use spot: a click on the child `spotName` with `item` selected sets
-// `flags`, removes the item from the bar and runs `used` (by default: play
-// the clip on from frame 2). Any other click, with another item or none, is
-// refused (refusal.h) and the handler stays.
+// A use spot: a click on the child `spotName` with `item` selected disarms
+// the spot, sets `flags`, removes the item from the bar and runs `used` (by
+// default: play the clip on from frame 2). Any other click, with another
+// item or none, is refused (refusal.h) and the handler stays.
 void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used = {});
 

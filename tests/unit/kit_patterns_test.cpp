@@ -242,6 +242,11 @@ TEST_F(PatternTest, UseSpotSpendsTheSelectedItemAndAnimatesLocked) {
     game->stage().runTicks(5);
     EXPECT_EQ(host().currentFrame(), 21);
     EXPECT_FALSE(host().isPlaying());
+    // Its work done, the spot is no hotspot any more: no hand, no refusal.
+    EXPECT_FALSE(host().child("w1")->buttonMode);
+    tap(105, 105);
+    EXPECT_FALSE(game::showsRefusal(*host().child("w1")));
+    EXPECT_TRUE(game->sound().log().empty());
 }
 
 TEST_F(PatternTest, APassThroughOverlayLetsTapsReachTheSpotBelow) {
