@@ -121,6 +121,14 @@ Samples tick() {
     return out;
 }
 
+// The gentle "no": two soft low notes falling a minor third, quiet and short.
+Samples refusal() {
+    Samples out = silence(0.3);
+    addTone(out, {0.0, 0.14, noteFrequency(-9), 0.5, 0.012, 0.05, triangle}, false);
+    addTone(out, {0.1, 0.2, noteFrequency(-12), 0.5, 0.012, 0.06, triangle}, false);
+    return out;
+}
+
 // Scales the peak to `peak` of full scale and converts to 16-bit.
 std::vector<std::int16_t> toPcm(const Samples& samples, double peak) {
     double loudest = 1e-9;
@@ -174,6 +182,7 @@ int main(int argc, char** argv) {
         {"button", buttonClick(), 0.6},
         {"object", pickUpChime(), 0.6},
         {"numtext", tick(), 0.5},
+        {"refuse", refusal(), 0.3},
     };
     for (const auto& sound : sounds) {
         const auto file = folder / (std::string(sound.name) + ".wav");

@@ -1,5 +1,5 @@
-// Device and service commands: keys, activation, the network, advert events
-// and relaunching. A program that has ended itself receives no more events.
+// Device and service commands: keys, activation, the network, the browser,
+// advert events and relaunching. A program that has ended itself receives no more events.
 
 #include "driver/command_args.h"
 #include "driver/commands.h"
@@ -29,6 +29,13 @@ void network(ScriptContext& context, ScriptArgs& args) {
     const bool on = args.choice("a network state", {"on", "off"}) == "on";
     args.finish();
     context.game.session().deliver([&] { context.game.network().setActive(on); });
+}
+
+// Off, the browser stand-in opens nothing, as a device without a browser.
+void browser(ScriptContext& context, ScriptArgs& args) {
+    const bool on = args.choice("a browser state", {"on", "off"}) == "on";
+    args.finish();
+    context.game.browser().switchOn(on);
 }
 
 platform::AdEvent adEventNamed(const std::string& word) {
@@ -69,6 +76,7 @@ void addDeviceCommands(CommandTable& table) {
     table["deactivate"] = deactivate;
     table["activate"] = activate;
     table["network"] = network;
+    table["browser"] = browser;
     table["ad"] = ad;
     table["relaunch"] = relaunch;
     table["seed"] = seed;

@@ -8,6 +8,7 @@
 #include "driver/shown.h"
 #include "driver/stored_game.h"
 #include "effects/snow_effect.h"
+#include "kit/refusal.h"
 
 namespace driver {
 
@@ -80,6 +81,11 @@ const std::vector<QueryKind>& queryKinds() {
         {"clickable", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.buttonMode); })},
         {"filters", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(c.filters.size()); })},
         {"text", ArgKind::Path, ofClip(textOf)},
+        {"refused", ArgKind::Path, ofClip([](const rt::Clip& c) { return Value(game::showsRefusal(c)); })},
+        {"pressed", ArgKind::Path,
+         [](const PlayView& play, const std::string& path) {
+             return Value(play.stage.pressedButton() == &requireClip(play.stage.root(), path));
+         }},
         {"snow-flakes", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return Value(s.flakeCount()); })},
         {"snow-wind", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return floatValue(float(s.wind())); })},
         {"snow-gravity", ArgKind::Path, ofSnow([](const game::SnowEffect& s) { return floatValue(float(s.gravity())); })},

@@ -18,7 +18,8 @@ Game::Game(rt::Stage& stage, platform::Services& s)
       adverts(screen, {s.ads, s.network, s.settings}, fields, vars),
       inventory(screen, fields, vars),
       navigation(screen, vars),
-      help(screen, vars, s.browser, s.settings.walkthroughUrl),
+      pages(screen, s.browser),
+      help(screen, vars, pages, s.settings.walkthroughUrl),
       lifecycle(screen, s.device, fields, save, adverts) {
     connectReactions();
     stage.setContext(this);
@@ -35,7 +36,9 @@ void Game::connectReactions() {
     inventory.itemTaken.connect([this](int) { audio.playSound("object"); });
     for (Signal<>* held : {&adverts.playHeld, &lifecycle.playHeld, &help.playHeld})
         held->connect([this] { audio.stopAll(); });
-    for (Signal<>* resumed : {&adverts.playResumed, &lifecycle.playResumed})
+    // A page that did not open leaves the player in the game: the music
+    // stopped for it plays on.
+    for (Signal<>* resumed : {&adverts.playResumed, &lifecycle.playResumed, &pages.notOpened})
         resumed->connect([this] { audio.resumeMusic(); });
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/stage.h"
 #include "shell/inspectable.h"
 #include "shell/lifecycle.h"
+#include "shell/page_opener.h"
 #include "shell/save_game.h"
 #include "shell/screen.h"
 #include "state/game_fields.h"
@@ -42,6 +43,7 @@ public:
     Adverts adverts;
     Inventory inventory;
     Navigation navigation;
+    PageOpener pages;
     Help help;
     Lifecycle lifecycle;
 

@@ -60,6 +60,8 @@ Lifecycle& GameContext::lifecycle() const { return game_.lifecycle; }
 
 Navigation& GameContext::navigation() const { return game_.navigation; }
 
+void GameContext::openPage(const std::string& url) const { game_.pages.open(url); }
+
 platform::Services& GameContext::services() const { return game_.services; }
 
 }  // namespace game

@@ -188,6 +188,7 @@ void Game::resetFields() {
     fields.arr = start.arr;
     fields.dummyarry = start.dummyarry;
     fields.clueArr = start.clueArr;
+    fields.hintSteps = start.hintSteps;
     fields.objectTaken = fields.timerunss = fields.score = fields.ans = 0;
     fields.gesec = fields.sub = fields.mm = 0;
     fields.min = start.min;

@@ -25,12 +25,10 @@ void Help::answerPrompt() {
     hidePrompt();
 }
 
-// A browser that cannot open the page is not reported: the game stays
-// silent until its next activation restarts the music.
 void Help::openWalkthrough() {
     if (!vars_.Hint_clicked) return;
     vars_.Hint_clicked = false;
-    if (browser_) browser_->open(url_);
+    pages_.open(url_);
 }
 
 void Help::hidePrompt() {

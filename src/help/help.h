@@ -1,11 +1,12 @@
 #pragma once
 // Help for a stuck player: the walkthrough button opens the walkthrough page
-// in the browser, silencing the game first. The hint cards are clips of their
+// in the browser, silencing the game first; a page that cannot be opened
+// gives a notice with its address. The hint cards are clips of their
 // own (hint_clip.h, hint_button.h).
 
 #include <string>
 
-#include "platform/services.h"
+#include "shell/page_opener.h"
 #include "shell/screen.h"
 #include "shell/signal.h"
 #include "state/my_var.h"
@@ -14,9 +15,8 @@ namespace game {
 
 class Help {
 public:
-    // `browser` may be null: the page is then not opened.
-    Help(const Screen& screen, MyVar& vars, platform::BrowserService* browser, std::string walkthroughUrl)
-        : screen_(screen), vars_(vars), browser_(browser), url_(std::move(walkthroughUrl)) {}
+    Help(const Screen& screen, MyVar& vars, PageOpener& pages, std::string walkthroughUrl)
+        : screen_(screen), vars_(vars), pages_(pages), url_(std::move(walkthroughUrl)) {}
 
     // The walkthrough is asked for: the game falls silent first.
     Signal<> playHeld;
@@ -38,7 +38,7 @@ private:
 
     const Screen& screen_;
     MyVar& vars_;
-    platform::BrowserService* browser_;
+    PageOpener& pages_;
     std::string url_;
 };
 

@@ -1,4 +1,5 @@
 #include "kit/patterns.h"
+#include "kit/refusal.h"
 #include "shell/game_context.h"
 
 // The pick-up spots that take items into the bar and the use spots that spend them.
@@ -58,9 +59,10 @@ void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<F
     rt::Clip* spot = &clip.requireChild(spotName);
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "useItem",
-              [owner, item, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {
+              [spot, owner, item, flags = std::move(flags), used = std::move(used)](const rt::PointerInfo&) {
                   GameContext game = GameContext::of(*owner);
-                  if (!game.isSelected(item)) return;
+                  if (!game.isSelected(item)) return refuse(*spot);
+                  spot->disarm(rt::PointerEvent::Click, "useItem");
                   for (Flag flag : flags) game.flags().*flag = true;
                   game.spendSelected();
                   if (used)

@@ -9,7 +9,7 @@ int FrameRef::resolve(const rt::Clip& clip) const {
     return number == kLast ? clip.totalFrames() : number;
 }
 
-bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states) {
+bool restoreFromFlags(rt::Clip& clip, std::span<const FlagState> states) {
     clip.stop();
     const MyVar& flags = GameContext::of(clip).flags();
     for (const FlagState& state : states) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,10 @@ struct FlagState {
 // Stops the clip, then shows the frame of the first true flag (tested in the
 // given order, latest state first). Returns false when no flag is true, so
 // the caller arms the clip's spot.
-bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states);
+bool restoreFromFlags(rt::Clip& clip, std::span<const FlagState> states);
+inline bool restoreFromFlags(rt::Clip& clip, std::initializer_list<FlagState> states) {
+    return restoreFromFlags(clip, std::span<const FlagState>(states.begin(), states.size()));
+}
 
 // Restore, or run `arm` when no state applies.
 void restoreOrArm(rt::Clip& clip, std::initializer_list<FlagState> states, const std::function<void()>& arm);
@@ -84,9 +88,10 @@ struct Rewards {
 // Every pick-up of `rewards` on `clip`'s current frame.
 void restoreRewards(rt::Clip& clip, const Rewards& rewards);
 
-// A use spot: a click on the child `spotName` with `item` selected sets
-// `flags`, removes the item from the bar and runs `used` (by default: play
-// the clip on from frame 2). Any other click is ignored and the handler stays.
+// A use spot: a click on the child `spotName` with `item` selected disarms
+// the spot, sets `flags`, removes the item from the bar and runs `used` (by
+// default: play the clip on from frame 2). Any other click, with another
+// item or none, is refused (refusal.h) and the handler stays.
 void useSpot(rt::Clip& clip, std::string_view spotName, Item item, std::vector<Flag> flags,
              std::function<void()> used = {});
 

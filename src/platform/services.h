@@ -19,7 +19,7 @@ namespace platform {
 
 using Value = nlohmann::json;
 
-// Sound playback by asset name ("bgSound", "button", "object", "numtext").
+// Sound playback by asset name ("bgSound", "button", "object", "numtext", "refuse").
 class SoundService {
 public:
     virtual ~SoundService() = default;
@@ -72,8 +72,21 @@ public:
 class BrowserService {
 public:
     virtual ~BrowserService() = default;
-    // Opens http, https and file addresses; anything else is refused (false).
+    // Opens http, https and file addresses in a new browser window; anything
+    // else is refused. False when the page is refused or cannot be opened
+    // at once; a failure found only later goes to the late failure handler.
     virtual bool open(const std::string& url) = 0;
+    // Called on the game thread with the address of a page that open() took
+    // but that turned out not to open; an empty handler stops the calls.
+    void onLateFailure(std::function<void(const std::string& url)> handler) { lateFailure_ = std::move(handler); }
+
+protected:
+    void reportLateFailure(const std::string& url) const {
+        if (lateFailure_) lateFailure_(url);
+    }
+
+private:
+    std::function<void(const std::string& url)> lateFailure_;
 };
 
 enum class AdKind { Banner, Interstitial };

@@ -1,5 +1,7 @@
 #include "runtime/art_house_rules.h"
 
+#include "runtime/art_close_up_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -199,6 +201,10 @@ std::string HouseRuleFault::message() const {
     return file + ": symbol \"" + symbol + "\": field \"" + field + "\": " + problem;
 }
 
-std::vector<HouseRuleFault> houseRuleFaults(const ArtLibrary& library) { return HouseRules(library).run(); }
+std::vector<HouseRuleFault> houseRuleFaults(const ArtLibrary& library) {
+    std::vector<HouseRuleFault> faults = HouseRules(library).run();
+    for (HouseRuleFault& f : closeUpFaults(library)) faults.push_back(std::move(f));
+    return faults;
+}
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "runtime/art_model.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
+#include "runtime/press_mark.h"
 #include "runtime/scheduler.h"
 #include "runtime/tween.h"
 
@@ -85,6 +86,10 @@ public:
     void offRelease(Clip& owner, const std::string& name);
     void onTick(Clip& owner, const std::string& name, Action handler);
     void offTick(Clip& owner, const std::string& name);
+    // Runs at the end of every outermost call into the stage, once what the
+    // call changed is done: a look that follows state set anywhere.
+    void onTurnEnd(Clip& owner, const std::string& name, Action handler);
+    void offTurnEnd(Clip& owner, const std::string& name);
 
     // Pointer input in stage coordinates.
     void pointerDown(float x, float y);
@@ -93,6 +98,8 @@ public:
     Point pointer() const { return pointer_; }
     bool pointerIsDown() const { return pointerDown_; }
     Clip* hoverTarget() const;
+    // The clip showing the pressed look; null when none does.
+    Clip* pressedButton() const { return pressMark_.shownOn(); }
 
     // Runs one event from outside the stage (a key, a device or network
     // event, the driver's set-up): clips it discards live until it returns.
@@ -107,7 +114,7 @@ private:
         Clip* owner;
         std::string name;
         PointerHandler onRelease;
-        Action onTick;
+        Action action;  // a tick or turn-end handler
         bool removed = false;
     };
     // Marks the outermost call into the game; buried clips are freed after it.
@@ -117,7 +124,7 @@ private:
     bool movesWithTicks() const;
     void tick();
     void advancePlaying();
-    void runTickHandlers();
+    void runActions(std::vector<std::shared_ptr<StageHandler>>& list);
     void dispatchUp(Clip* target, PointerEvent event);
     void addStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, StageHandler handler);
     void removeStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, Clip& owner, const std::string& name);
@@ -128,6 +135,7 @@ private:
     TweenEngine tweens_;
     std::vector<std::shared_ptr<StageHandler>> releaseHandlers_;
     std::vector<std::shared_ptr<StageHandler>> tickHandlers_;
+    std::vector<std::shared_ptr<StageHandler>> turnEndHandlers_;
     std::vector<ClipPtr> graveyard_;
     int depth_ = 0;
     std::uint64_t tickCount_ = 0;
@@ -136,6 +144,7 @@ private:
     bool pointerDown_ = false;
     std::weak_ptr<Clip> pressed_;
     std::weak_ptr<Clip> hovered_;
+    PressMark pressMark_;
     ClipPtr root_;
     StageContext* context_ = nullptr;
 };

@@ -67,6 +67,10 @@ public:
     // A screen clip of the root by instance name ("nMc"); null when absent.
     rt::Clip* screen(std::string_view name) const;
 
+    // Opens a web page in the browser; one that cannot be opened gives a
+    // notice with its address.
+    void openPage(const std::string& url) const;
+
     // One sound effect, unless the player switched effects off.
     void playSound(const std::string& name) const;
 

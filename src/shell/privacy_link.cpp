@@ -18,10 +18,7 @@ public:
     }
 
 private:
-    void openPage() {
-        const platform::Services& services = game().services();
-        if (services.browser) services.browser->open(services.settings.privacyUrl);
-    }
+    void openPage() { game().openPage(game().services().settings.privacyUrl); }
 };
 
 }  // namespace

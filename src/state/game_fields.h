@@ -52,7 +52,8 @@ using ValueList = std::vector<platform::Value>;
     X(std::int32_t, objectTaken, 0)           \
     X(std::int32_t, gesec, 0)                 \
     X(std::int32_t, sub, 0)                   \
-    X(std::int32_t, mm, 0)
+    X(std::int32_t, mm, 0)                    \
+    X(IntList, hintSteps, {})
 
 struct GameFields {
 #define SIXROOMS_DECLARE_ROOT_FIELD(type, name, start) type name = start;

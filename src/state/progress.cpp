@@ -10,11 +10,13 @@ Progress progressOf(const GameFields& fields, const MyVar& vars) {
     now.stackCounts = {vars.IconCount, vars.IconCount1, vars.IconCount2};
     now.held = fields.array;
     now.room = vars.lastFrame;
+    now.hintSteps = fields.hintSteps;
     return now;
 }
 
 bool holdsProgress(const Progress& progress, const GameFields& fields, const MyVar& vars) {
     if (progress.room != vars.lastFrame || progress.held != fields.array) return false;
+    if (progress.hintSteps != fields.hintSteps) return false;
     if (progress.stackCounts != std::array<double, 3>{vars.IconCount, vars.IconCount1, vars.IconCount2}) return false;
     std::size_t k = 0;
     bool same = true;

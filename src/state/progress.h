@@ -2,7 +2,8 @@
 // What the player has achieved so far, as the saved game should hold it: the
 // progress flags, the stack counts, the held items and the room shown. Two
 // snapshots differ exactly when progress was made between them (an item
-// picked up or spent, a puzzle solved, a room entered).
+// picked up or spent, a puzzle solved, a room entered, a hint card read a
+// step further).
 
 #include <array>
 #include <vector>
@@ -17,6 +18,7 @@ struct Progress {
     std::array<double, 3> stackCounts{};
     IntList held;
     std::int32_t room = 0;
+    IntList hintSteps;
 
     bool operator==(const Progress&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "clock/play_clock.h"
 #include "inventory/item.h"
 #include "runtime/printable_text.h"
+#include "state/hint_steps.h"
 #include "state/value_convert.h"
 
 // The root's game fields that travel in the record, under their own names.
@@ -27,7 +28,8 @@
     X(objectTaken)                    \
     X(gesec)                          \
     X(sub)                            \
-    X(mm)
+    X(mm)                             \
+    X(hintSteps)
 
 namespace game {
 namespace {
@@ -112,6 +114,11 @@ Value withValuesInRange(const Value& record) {
         if (found == checked.end() || clockTextInRange(key, *found)) continue;
         reportSkipped(key, *found, std::string_view(key) == "min" ? "whole minutes" : "00 to 59");
         checked.erase(key);
+    }
+    auto steps = checked.find("hintSteps");
+    if (steps != checked.end() && !isHintStepList(*steps)) {
+        reportSkipped("hintSteps", *steps, "one step from 1 to 3 per hint card");
+        checked.erase("hintSteps");
     }
     return checked;
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/refusal.h"
 #include "world/navigation.h"
+#include "world/room_look.h"
 
 namespace game {
 namespace {
 
 constexpr double kOpenDelayMs = 10;
 constexpr rt::PointerEvent kClick = rt::PointerEvent::Click;
+constexpr const char* kNotYet = "notYetFun";
 
 // Appended piece by piece: GCC 12 at -O3 warns falsely of an overlapping
 // copy (-Wrestrict) inside std::string for "m" + to_string(k) + "_fun1".
@@ -80,13 +83,23 @@ void RoomView::armAll() {
             spot->buttonMode = false;
             continue;
         }
-        if (rule.needs && !(state.*rule.needs)) continue;
+        if (rule.needs && !(state.*rule.needs)) {
+            refuseUntilReady(*spot);
+            continue;
+        }
         armHotspot(k);
     }
 }
 
 void RoomView::armHotspot(int k) {
+    hotspot(k)->off(kClick, kNotYet);
     hotspot(k)->arm(kClick, handlerName(k), [this, k](const rt::PointerInfo&) { openHotspot(k); });
+}
+
+// No hand cursor: there is nothing to do here yet, but a tap is answered.
+void RoomView::refuseUntilReady(rt::Clip& spot) {
+    rt::Clip* self = &spot;
+    spot.on(kClick, kNotYet, [self](const rt::PointerInfo&) { refuse(*self); });
 }
 
 bool RoomView::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
@@ -165,6 +178,7 @@ void RoomView::closeCloseUp() {
         flags().TopCount = 0;
         flags().HitClip = false;
     }
+    showRoomLooks(*this);
     if (layout_.onClose) layout_.onClose(*this);
     reopenOrArm();
 }

@@ -15,7 +15,7 @@ class RoomView;
 struct HotspotRule {
     // The hotspot stops responding once all of these are true (none: never).
     std::vector<Flag> done{};
-    // Armed only while this holds (null: always).
+    // Armed only while this holds (null: always); until then a tap on it is refused.
     Flag needs = nullptr;
     int closeUpFrame = 2;
     // The look of the back button while this close-up is open (rooms with
@@ -69,6 +69,8 @@ private:
     void restore(int k);
     void armAll();
     void armHotspot(int k);
+    // A hotspot whose `needs` does not hold yet refuses a tap.
+    static void refuseUntilReady(rt::Clip& spot);
     // Nested only: the open close-up goes back to its place in the view.
     void putBackOpenCloseUp();
     void closeUpControls();

@@ -1,5 +1,7 @@
 #include "world/sliding_viewer.h"
 
+#include <optional>
+
 #include "runtime/stage.h"
 
 namespace game {
@@ -33,8 +35,10 @@ void SlidingViewer::slideLeft() {
 }
 
 // Every move, even one that stays at an end, rewinds the pictures and
-// slides (or re-slides) to the stop.
+// slides (or re-slides) to the stop. A picture left before it had revealed
+// its clue says so on the notice until the next move.
 void SlidingViewer::slide() {
+    requireChild("notice").gotoAndStop(revealCutShort() ? "unfinished" : "idle");
     for (int k = 1; k <= 3; ++k)
         if (rt::Clip* p = picture(k)) p->gotoAndStop(1);
     rt::Clip* strip = child("ss");
@@ -48,6 +52,17 @@ void SlidingViewer::slideEnded() {
     if (count >= 2)
         if (rt::Clip* p = picture(count - 1)) p->gotoAndPlay(2);
     game().unlockInput();
+}
+
+// A picture that reveals a clue labels the frame from which it counts as
+// seen; one playing towards that frame has not finished.
+bool SlidingViewer::revealCutShort() const {
+    for (int k = 1; k <= 3; ++k) {
+        const rt::Clip* p = picture(k);
+        const auto seenAt = p && p->symbol() ? p->symbol()->frameOfLabel(kSeenLabel) : std::nullopt;
+        if (seenAt && p->currentFrame() >= 2 && p->currentFrame() < *seenAt) return true;
+    }
+    return false;
 }
 
 rt::Clip* SlidingViewer::picture(int k) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The sliding viewer (on the desk's last view): a strip of three pictures
 // moved between four stops by two arrows; the picture that comes into view
-// plays.
+// plays. A picture that reveals a clue labels its frame "seen"; sliding on
+// before it gets there shows the viewer's notice.
 
 #include "kit/game_clip.h"
 
@@ -12,6 +13,7 @@ public:
     static constexpr int kStops = 4;
     static constexpr float kStopX[kStops] = {680, 240, -100, -422};
     static constexpr double kSlideSeconds = 0.5;
+    static constexpr const char* kSeenLabel = "seen";
 
     explicit SlidingViewer(const rt::ClipInit& init);
 
@@ -24,6 +26,7 @@ public:
 
 private:
     void slide();
+    bool revealCutShort() const;
     rt::Clip* picture(int k) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "shell/class_binding.h"
 #include "world/holder.h"
+#include "world/room_look.h"
 #include "world/room_view_members.h"
 #include "world/sliding_viewer.h"
 
@@ -26,6 +27,7 @@ void registerWorldClasses(rt::ClassRegistry& classes) {
     classes.bind<MapMazeHolder>("Symbol58_791");
     classes.bind<SlidingViewer>("Symbol107_920");
     registerSmallSpots(classes);
+    registerRoomLooks(classes);
 }
 
 }  // namespace game

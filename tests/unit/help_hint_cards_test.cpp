@@ -1,10 +1,13 @@
 // The hint cards: each hint button opens its own card whatever card was
 // showing, the close button puts the clip back to its empty frame, and every
-// card carries its close button and its words.
+// card carries its buttons and its words in three steps, the code only in
+// the last.
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,8 @@
 namespace {
 
 using testing_world::WorldGame;
+
+constexpr const char* kStepTexts[] = {"nudge_txt", "where_txt", "answer_txt"};
 
 // A hint button made from its art symbol and put on the screen, as a
 // close-up would carry it.
@@ -61,38 +66,75 @@ TEST(HintCards, TheCardsAreFramesTwoToFiftyOneButtonEach) {
 }
 
 // The buttons are placed with the close-ups' art: a close-up redrawn without
-// its button, or a button placed twice, leaves a card unreachable or doubled.
-TEST(HintCards, EveryButtonIsPlacedOnceAndNeverOnFrameOne) {
+// its button leaves a card unreachable. A card may open from more than one
+// close-up (a pick-up shows the card of the puzzle its item serves), but a
+// button never stands in a room look, the first frame of a hotspot.
+TEST(HintCards, EveryButtonIsPlacedAndNeverInARoomLook) {
     std::map<std::string, int> placed;
     for (const auto& [name, symbol] : testing_world::gameArt().all())
         for (const rt::Placement& p : symbol->placements)
             for (const game::HintCard& entry : game::kHintCards)
                 if (p.symbol == entry.buttonClass) {
                     ++placed[p.symbol];
-                    EXPECT_FALSE(p.frames.contains(1)) << p.symbol << " shows in the room look of " << name;
+                    EXPECT_FALSE(symbol->frameCount > 1 && p.frames.contains(1))
+                        << p.symbol << " shows in the room look of " << name;
                 }
     for (const game::HintCard& entry : game::kHintCards)
-        EXPECT_EQ(placed[std::string(entry.buttonClass)], 1) << entry.buttonClass << " (card " << entry.card << ")";
+        EXPECT_GE(placed[std::string(entry.buttonClass)], 1) << entry.buttonClass << " (card " << entry.card << ")";
 }
 
 // The words come from the art's text file: a card without them, or without
-// its close button, would leave the player stuck on it.
-TEST(HintCards, EveryCardHasItsCloseButtonTitleAndText) {
+// its close and more buttons, would leave the player stuck on it.
+TEST(HintCards, EveryCardHasItsButtonsTitleAndThreeSteps) {
     WorldGame world;
     rt::Clip& hint = world.clip("hint");
     for (int card = game::HintClip::kFirstCard; card <= game::HintClip::kLastCard; ++card) {
         hint.gotoAndStop(card);
-        rt::Clip* close = hint.child("CloseMc");
-        ASSERT_NE(close, nullptr) << "card " << card;
-        EXPECT_TRUE(close->buttonMode) << "card " << card;
+        for (const char* button : {"CloseMc", "MoreMc"}) {
+            rt::Clip* clip = hint.child(button);
+            ASSERT_NE(clip, nullptr) << button << " on card " << card;
+            EXPECT_TRUE(clip->buttonMode) << button << " on card " << card;
+        }
+        ASSERT_NE(hint.child("stepMark"), nullptr) << "card " << card;
         ASSERT_NE(hint.child("card_title"), nullptr) << "card " << card;
-        ASSERT_NE(hint.child("card_txt"), nullptr) << "card " << card;
         EXPECT_FALSE(hint.child("card_title")->text.empty()) << "card " << card;
-        EXPECT_GT(hint.child("card_txt")->text.size(), 40u) << "card " << card;
+        for (const char* step : kStepTexts) {
+            ASSERT_NE(hint.child(step), nullptr) << step << " on card " << card;
+            EXPECT_GT(hint.child(step)->text.size(), 30u) << step << " on card " << card;
+        }
     }
     hint.gotoAndStop(game::HintClip::kClosedFrame);
     EXPECT_EQ(hint.child("CloseMc"), nullptr);
-    EXPECT_EQ(hint.child("card_txt"), nullptr);
+    EXPECT_EQ(hint.child("nudge_txt"), nullptr);
+}
+
+// The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
+// words in capitals ("FIREBALL").
+std::vector<std::string> codesIn(const std::string& answer) {
+    static const std::regex code(R"(\d+(?: \d+)+|[A-Z]{4,})");
+    std::vector<std::string> codes;
+    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), code); it != std::sregex_iterator(); ++it)
+        codes.push_back(it->str());
+    return codes;
+}
+
+// The first two steps teach: they never give away what the answer tells.
+TEST(HintCards, OnlyTheAnswerStepGivesTheCode) {
+    WorldGame world;
+    rt::Clip& hint = world.clip("hint");
+    int codes = 0;
+    for (int card = game::HintClip::kFirstCard; card <= game::HintClip::kLastCard; ++card) {
+        hint.gotoAndStop(card);
+        const std::string& answer = hint.child("answer_txt")->text;
+        for (const std::string& code : codesIn(answer)) {
+            ++codes;
+            for (const char* step : {"nudge_txt", "where_txt"})
+                EXPECT_EQ(hint.child(step)->text.find(code), std::string::npos)
+                    << step << " of card " << card << " gives " << code;
+        }
+        EXPECT_EQ(hint.child("nudge_txt")->text.find(answer), std::string::npos) << "card " << card;
+    }
+    EXPECT_GT(codes, 20) << "the answers name their codes";
 }
 
 TEST(HintCards, CloseShowsTheEmptyFrameAndASecondCloseKeepsIt) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/game_clip.h"
+#include "kit/refusal.h"
 #include "state_fixture.h"
 
 namespace {
@@ -177,18 +178,46 @@ TEST_F(PatternTest, PickUpTakesTheItemOnceAndStaysHiddenAfterwards) {
     EXPECT_FALSE(host().child("sk")->buttonMode);
 }
 
-TEST_F(PatternTest, UseSpotIgnoresAWrongItemAndNoItem) {
+TEST_F(PatternTest, UseSpotRefusesAWrongItemAndNoItemGentlyAndChangesNothing) {
     build("LensSpot");
     ads().fields.array = {43, 1};
+    rt::Clip& spot = *host().child("w1");
     tap(105, 105);
     EXPECT_FALSE(ads().vars.lens_hitted);
+    EXPECT_TRUE(game::showsRefusal(spot));
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"});
 
     select(1);
-    tap(105, 105);
+    game->sound().clear();
+    tap(103, 107);
     EXPECT_FALSE(ads().vars.lens_hitted);
     EXPECT_EQ(host().currentFrame(), 1);
     EXPECT_TRUE(ads().inventory.isSelected(1));
     EXPECT_EQ(ads().fields.array, (game::IntList{43, 1}));
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"});
+    // One ring, at the tap, in front of the spot; it fades and goes by itself.
+    ASSERT_EQ(spot.children().size(), 1u);
+    const rt::Clip& ring = *spot.children().front();
+    EXPECT_NEAR(ring.x, 3, 0.01);
+    EXPECT_NEAR(ring.y, 7, 0.01);
+    EXPECT_FALSE(ring.mouseEnabled);
+    game->stage().advanceBy(200);
+    EXPECT_TRUE(game::showsRefusal(spot));
+    EXPECT_TRUE(spot.has(kClick, "useItem"));
+    game->stage().advanceBy(400);
+    EXPECT_FALSE(game::showsRefusal(spot));
+    EXPECT_TRUE(spot.children().empty());
+}
+
+TEST_F(PatternTest, ARefusalIsSilentWithEffectsOffAndGoesWithItsClip) {
+    build("LensSpot");
+    ads().fields.ef_mut = true;
+    tap(105, 105);
+    EXPECT_TRUE(game::showsRefusal(*host().child("w1")));
+    EXPECT_TRUE(game->sound().log().empty());
+    reenter();  // the close-up left while the ring wobbles: nothing acts on the old one
+    game->stage().advanceBy(600);
+    EXPECT_FALSE(game::showsRefusal(*host().child("w1")));
 }
 
 TEST_F(PatternTest, UseSpotSpendsTheSelectedItemAndAnimatesLocked) {
@@ -201,6 +230,8 @@ TEST_F(PatternTest, UseSpotSpendsTheSelectedItemAndAnimatesLocked) {
     EXPECT_EQ(ads().fields.array, game::IntList{1});
     EXPECT_FALSE(ads().inventory.isSelected(43));
     EXPECT_EQ(host().currentFrame(), 2);
+    EXPECT_FALSE(game::showsRefusal(*host().child("w1")));
+    EXPECT_TRUE(game->sound().log().empty());
     EXPECT_FALSE(ads().screen.root().mouseEnabled) << "locked on the first moving frame";
 
     game->stage().runTicks(17);
@@ -211,6 +242,11 @@ TEST_F(PatternTest, UseSpotSpendsTheSelectedItemAndAnimatesLocked) {
     game->stage().runTicks(5);
     EXPECT_EQ(host().currentFrame(), 21);
     EXPECT_FALSE(host().isPlaying());
+    // Its work done, the spot is no hotspot any more: no hand, no refusal.
+    EXPECT_FALSE(host().child("w1")->buttonMode);
+    tap(105, 105);
+    EXPECT_FALSE(game::showsRefusal(*host().child("w1")));
+    EXPECT_TRUE(game->sound().log().empty());
 }
 
 TEST_F(PatternTest, APassThroughOverlayLetsTapsReachTheSpotBelow) {

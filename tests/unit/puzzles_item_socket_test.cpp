@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/refusal.h"
 #include "puzzles/common/item_socket.h"
 #include "runtime_fixture.h"
 #include "state_fixture.h"
@@ -97,10 +98,14 @@ TEST_F(ItemSocketTest, EachItemShowsItsOwnPieceAtOnceAndAfterReentering) {
     EXPECT_FALSE(ads().vars.all_wheels_hitted);
 }
 
-TEST_F(ItemSocketTest, AnotherItemOrNoneChangesNothingAndKeepsTheSelection) {
+TEST_F(ItemSocketTest, AnotherItemOrNoneIsRefusedAndChangesNothingAndKeepsTheSelection) {
     game->stage().pointerDown(105, 105);
     game->stage().pointerUp(105, 105);
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"});
+    game->sound().clear();
     useOnSpot(1);
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"});
+    EXPECT_TRUE(game::showsRefusal(*host().child("w1")));
     EXPECT_TRUE(ads().inventory.isSelected(1));
     EXPECT_EQ(ads().fields.array, (game::IntList{1, 44, 32, 25}));
     for (const char* name : {"b1", "b2", "b3"}) EXPECT_EQ(piece(name), 1) << name;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/refusal.h"
 #include "puzzles/common/demonstration.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/common/staged_clip.h"
@@ -63,14 +64,24 @@ protected:
             bar.placements = {at("content", "Content", 0, 0, 1)};
             art.add(std::move(bar));
             art.add(square("Spot", 1));
+            rt::Symbol marker = square("Marker", 2);  // 1: clue not found yet, 2: clue found
+            marker.placements = {at("lamp", "Spot", 0, 0, 1)};
+            art.add(std::move(marker));
             rt::Symbol lamp = square("Lamp", 6);  // lights up from frame 2, stays lit on 6
             lamp.loop = false;
             art.add(std::move(lamp));
+            rt::Symbol cue = square("Cue", 3);
+            cue.labels = {{"idle", 1}, {"watch", 2}, {"turn", 3}};
+            art.add(std::move(cue));
+            rt::Symbol replay = square("Replay", 3);
+            replay.labels = {{"idle", 1}, {"held", 2}, {"ready", 3}};
+            art.add(std::move(replay));
             for (const char* name : {"Host", "Staged"}) {
                 rt::Symbol host = square(name, 9, 1);
                 host.placements = {at("m1", "Lamp", 400, 0, 1),  at("m2", "Lamp", 420, 0, 2),  at("m3", "Lamp", 440, 0, 3),
                                    at("w1", "Spot", 100, 100, 4), at("w2", "Spot", 200, 100, 5), at("dd", "Spot", 300, 100, 6),
-                                   at("sk", "Spot", 500, 100, 7), at("hh", "Spot", 500, 300, 8)};
+                                   at("sk", "Spot", 500, 100, 7), at("hh", "Marker", 500, 300, 8),
+                                   at("cue", "Cue", 100, 300, 9),   at("replay_btn", "Replay", 200, 300, 10)};
                 art.add(std::move(host));
             }
             rt::Symbol view = square("View", 1, 1);
@@ -123,7 +134,7 @@ TEST_F(SharedMoves, ADemonstrationShowsEachStepInTurnWithInputLockedThenArms) {
     int armed = 0;
     build([&](rt::Clip& clip, int frame) {
         if (frame != 1) return;
-        show = std::make_unique<game::Demonstration>(clip, kShow, [&] { ++armed; });
+        show = std::make_unique<game::Demonstration>(clip, kShow, [&] { ++armed; }, [] {});
         show->start();
     });
     EXPECT_TRUE(locked());
@@ -156,7 +167,7 @@ TEST_F(SharedMoves, ASqueezeEndingDuringADemonstrationKeepsTheLock) {
     build([&](rt::Clip& clip, int frame) {
         if (frame != 1) return;
         record = std::make_unique<game::TapSequence>(clip, member, [] {});
-        show = std::make_unique<game::Demonstration>(clip, kShow, [&] { record->armButtons(); });
+        show = std::make_unique<game::Demonstration>(clip, kShow, [&] { record->armButtons(); }, [&] { record->reset(); });
         record->holdLockDuring(*show);
         record->reset();
         record->armButtons();
@@ -177,6 +188,66 @@ TEST_F(SharedMoves, ASqueezeEndingDuringADemonstrationKeepsTheLock) {
     EXPECT_FALSE(locked()) << "with no demonstration running, the squeeze unlocks after 0.1 s";
 }
 
+// The cue says "watch" while the show plays and a tap then, reaching
+// nothing, makes it pulse (the tap that started the show does not); then
+// "your turn". The replay clears the entry, glow included, and plays the show
+// again under the same hold.
+TEST_F(SharedMoves, ADemonstrationTellsItsHoldAndItsEndAndReplaysOnTheReplayButton) {
+    const game::TapSequenceMember member{3, "m1m2m3", {}, &MyVar::lights_used, false,
+                                         rt::Filter::glow(rt::Color{255, 255, 0, 255}, 5, 2)};
+    std::unique_ptr<game::Demonstration> show;
+    std::unique_ptr<game::TapSequence> record;
+    int armed = 0;
+    build([&](rt::Clip& clip, int frame) {
+        if (frame != 1) return;
+        record = std::make_unique<game::TapSequence>(clip, member, [] {});
+        show = std::make_unique<game::Demonstration>(clip, kShow, [&] { ++armed; record->armButtons(); },
+                                                     [&] { record->reset(); });
+        record->holdLockDuring(*show);
+        record->reset();
+    });
+    EXPECT_EQ(part("cue").currentFrame(), 1) << "no cue before any show";
+    EXPECT_EQ(part("replay_btn").currentFrame(), 1);
+    show->start();
+    EXPECT_EQ(part("cue").currentLabel(), "watch");
+    EXPECT_EQ(part("replay_btn").currentLabel(), "held");
+    wait(1200);
+    tap(part("m2"));
+    wait(100);
+    EXPECT_GT(part("cue").scaleX, 1.0f) << "a held tap makes the cue pulse";
+    EXPECT_TRUE(game::showsRefusal(host())) << "and is refused";
+    wait(300);
+    EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f);
+    EXPECT_EQ(record->str, "");
+    wait(1000 + 3 * 1500 - 1600);
+    EXPECT_EQ(armed, 1);
+    EXPECT_EQ(part("cue").currentLabel(), "turn");
+    EXPECT_EQ(part("replay_btn").currentLabel(), "ready");
+
+    tap(part("m2"));
+    wait(300);
+    EXPECT_EQ(record->str, "m2");
+    EXPECT_EQ(part("m2").filters.size(), 1u);
+    EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f) << "a tap taken by a button is no held tap";
+
+    tap(part("replay_btn"));
+    EXPECT_TRUE(show->running());
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(part("cue").currentLabel(), "watch");
+    EXPECT_EQ(record->str, "") << "the replay forgets the entry";
+    EXPECT_TRUE(part("m2").filters.empty()) << "and its glow";
+    wait(100);
+    EXPECT_FLOAT_EQ(part("cue").scaleX, 1.0f) << "the tap on the replay button is not held";
+    EXPECT_FALSE(game::showsRefusal(host()));
+    tap(part("replay_btn"));
+    wait(100);
+    EXPECT_GT(part("cue").scaleX, 1.0f) << "the replay button is held like the rest";
+    wait(1000 + 3 * 1500 - 200);
+    EXPECT_EQ(armed, 2);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(part("cue").currentLabel(), "turn");
+}
+
 // A row shown in stages: a later start shows only its own part of the row,
 // and a view inside a close-up silences the back spot beside it.
 TEST_F(SharedMoves, ADemonstrationCanShowALaterPartOfTheRowAndSilenceItsParentsBackSpot) {
@@ -186,7 +257,7 @@ TEST_F(SharedMoves, ADemonstrationCanShowALaterPartOfTheRowAndSilenceItsParentsB
     int armed = 0;
     build([&](rt::Clip& clip, int frame) {
         if (frame != 1) return;
-        show = std::make_unique<game::Demonstration>(clip, plan, [&] { ++armed; });
+        show = std::make_unique<game::Demonstration>(clip, plan, [&] { ++armed; }, [] {});
     });
     show->start(2, 3);
     EXPECT_TRUE(locked());
@@ -218,7 +289,7 @@ TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
         record->reset();
         record->armButtons();
     });
-    EXPECT_FALSE(part("hh").visible) << "the marker waits for both clues";
+    EXPECT_EQ(part("hh").currentFrame(), 1) << "the marker waits for both clues";
     flags().round_seen = true;
     for (const char* name : {"m1", "m2", "m3"}) {
         tap(part(name));
@@ -230,7 +301,7 @@ TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
 
     flags().sheet_seen = true;
     reopen();
-    EXPECT_TRUE(part("hh").visible);
+    EXPECT_EQ(part("hh").currentFrame(), 2);
     EXPECT_TRUE(part("m1").filters.empty()) << "a fresh panel glows nowhere";
     for (const char* name : {"m1", "m2", "m3"}) {
         tap(part(name));
@@ -276,6 +347,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     flags().IconCount = 2;
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "nothing selected: nothing happens";
+    EXPECT_EQ(game->sound().log(), std::vector<std::string>{"play:refuse"}) << "but the tap is answered";
 
     game->sound().clear();
     select(4);
@@ -290,6 +362,7 @@ TEST_F(SharedMoves, AStackUseSpendsOneUnitPerClickAndTheLastRemovesTheItem) {
     select(6);
     tap(part("w1"));
     EXPECT_EQ(placed.size(), 1u) << "another item selected: nothing happens";
+    EXPECT_TRUE(game::showsRefusal(part("w1")));
 
     select(4);
     tap(part("w1"));
@@ -309,9 +382,11 @@ TEST_F(SharedMoves, AStackUseWithNoUnitLeftOrNoFreePartDoesNothing) {
     EXPECT_TRUE(placed.empty()) << "a count of 0";
     flags().IconCount = 3;
     flags().handle_hitted1 = flags().handle_hitted2 = true;
+    game->sound().clear();
     tap(part("w1"));
     EXPECT_TRUE(placed.empty()) << "every part is filled";
     EXPECT_EQ(flags().IconCount, 3);
+    EXPECT_TRUE(game->sound().log().empty()) << "a full fitting is not refused";
 }
 
 // ---- Staged clip ----

@@ -74,6 +74,13 @@ TEST(SavedNumbers, AValueOutOfItsRangeIsSkippedWithAMessage) {
         {"IconCount", 1e9, "flag IconCount", "0"},
         {"IconCount1", -3, "flag IconCount1", "0"},
         {"IconCount2", 1.5, "flag IconCount2", "0"},
+        // A hint card's step: 1 (the nudge) to 3 (the answer), one per card.
+        {"hintSteps", Value::array({2, 7}), "field hintSteps", "[]"},
+        {"hintSteps", Value::array({0}), "field hintSteps", "[]"},
+        {"hintSteps", Value::array({1.5}), "field hintSteps", "[]"},
+        {"hintSteps", Value::array({2, "3"}), "field hintSteps", "[]"},
+        {"hintSteps", std::vector<int>(50, 2), "field hintSteps", "[]"},
+        {"hintSteps", "2", "field hintSteps", "[]"},
     };
     for (const Extreme& extreme : extremes) {
         const Value record = {{"lastFrame", 4}, {extreme.key, extreme.stored}};
@@ -115,6 +122,26 @@ TEST(SavedNumbers, TheClockAndTheScoreNeverOverflowWhateverTheFieldsHold) {
                                  "expect field timerunss == 306783378\nexpect field score == 2147483645\n"
                                  "set field timeCnt 1e300\nwait 1000\nexpect field timeCnt == 479\n");
     EXPECT_EQ(played.report, "5 passed, 0 failed\n");
+}
+
+// The hint cards' steps came with a later build: a save without them opens
+// every card on its nudge, and a damaged value does the same and costs
+// nothing else of the game.
+TEST(SavedNumbers, HintStepsMissingOrDamagedOpenTheCardOnItsNudge) {
+    const std::string openSafeCard =
+        "wait 8000\ntap loadbtn\nwait 100\ntap holder/dor/m8\nwait 600\ntap holder/dor/m8/hint_btn/HintMc\n"
+        "expect shown hint/nudge_txt == true\nexpect shown hint/answer_txt == false\n"
+        "expect flag stone_taken == true\nexpect field array == [35]\n";
+    const Value old = {{"lastFrame", 4}, {"stone_taken", true}, {"array", {35}}};
+    const Played fromOld = playOn(old, openSafeCard);
+    EXPECT_EQ(fromOld.report, "4 passed, 0 failed\n");
+    EXPECT_EQ(fromOld.messages, "");
+
+    Value damaged = old;
+    damaged["hintSteps"] = Value::array({1, 1, 1, 1, 1, 1, 1, 9});
+    const Played fromDamaged = playOn(damaged, openSafeCard);
+    EXPECT_EQ(fromDamaged.report, "4 passed, 0 failed\n");
+    EXPECT_NE(fromDamaged.messages.find("the saved game's hintSteps ("), std::string::npos) << fromDamaged.messages;
 }
 
 }  // namespace

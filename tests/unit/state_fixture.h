@@ -106,6 +106,7 @@ inline void playSomeGame(game::Game& ads) {
     f.arr = {platform::Value("left behind")};
     f.dummyarry = {platform::Value(9), platform::Value(8)};
     f.ksk = 11, f.objectTaken = 12, f.gesec = 13, f.sub = 14, f.mm = 15;
+    f.hintSteps = {1, 3, 2};
     f.once = true;
 }
 

@@ -20,7 +20,7 @@ using testing_state::playSomeGame;
 // Keys of the root's game fields, as the saved game names them.
 const std::vector<std::string> kRootKeys = {"array", "timeCnt", "timerunss", "min", "sec", "score",
                                             "ans", "clueArr", "backArray", "puzzlearry", "arr",
-                                            "ksk", "objectTaken", "gesec", "sub", "mm"};
+                                            "ksk", "objectTaken", "gesec", "sub", "mm", "hintSteps"};
 // Keys with no live field behind them.
 const std::vector<std::string> kCarriedKeys = {"gameStatus", "pFrame", "bgSndObj", "subSoundObj", "gid",
                                                "cleartimer", "anothermov", "dummymovieclip", "sizingMc"};
@@ -64,6 +64,7 @@ TEST(SaveRecord, EveryKeyIsStoredWithItsTypeAndNothingElse) {
     EXPECT_TRUE(stored["pframe"].is_string());
     EXPECT_TRUE(stored["min"].is_string());
     EXPECT_TRUE(stored["array"].is_array());
+    EXPECT_EQ(stored["hintSteps"], Value::array({1, 3, 2}));
     EXPECT_EQ(stored["arr"], Value::array({9, 8})) << "arr carries dummyarry";
     EXPECT_EQ(stored["gameStatus"], false);
     for (const char* key : {"bgSndObj", "subSoundObj", "gid", "cleartimer", "anothermov", "dummymovieclip", "sizingMc"})
@@ -108,6 +109,7 @@ TEST(SaveRecord, RoundTripThroughARestartRestoresEveryField) {
     EXPECT_EQ(f.puzzlearry, fieldsBefore.puzzlearry);
     EXPECT_EQ(f.arr, fieldsBefore.dummyarry);
     EXPECT_EQ(f.dummyarry, fieldsBefore.dummyarry);
+    EXPECT_EQ(f.hintSteps, fieldsBefore.hintSteps);
     EXPECT_EQ(std::vector({f.ksk, f.objectTaken, f.gesec, f.sub, f.mm}), std::vector({11, 12, 13, 14, 15}));
     EXPECT_FALSE(f.once) << "the next room frame must run the full set-up";
 }

@@ -25,7 +25,19 @@ const SixRoomsPage = {
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), x, y);
   },
-  openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
+  // True when the tab opened. With "noopener" window.open always answers
+  // null, so the new tab is cut off from this page by hand instead.
+  openInNewTab(url) {
+    try {
+      const tab = window.open(url, '_blank');
+      if (!tab) return false;
+      tab.opener = null;
+      return true;
+    } catch (error) {
+      console.error('sixrooms: the page could not be opened:', url, error);
+      return false;
+    }
+  },
   showClosingScreen() {
     show('closed', true);
     releaseWakeLock();

@@ -5,7 +5,7 @@
 namespace platform {
 
 bool LoggingBrowser::open(const std::string& url) {
-    if (!isOpenableAddress(url)) return false;
+    if (!on_ || !isOpenableAddress(url)) return false;
     log_.push_back(url);
     return true;
 }

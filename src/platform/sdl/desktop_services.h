@@ -9,7 +9,7 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl_media/file_assets.h"
-#include "platform/sdl/sdl_browser.h"
+#include "platform/sdl/desktop_browser.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace desktop {
@@ -21,6 +21,7 @@ public:
     platform::Services& services() { return services_; }
     DesktopDevice& device() { return device_; }
     platform::SystemNetwork& network() { return network_; }
+    platform::DesktopBrowser& browser() { return browser_; }
     // What the player does is written to `recorder` (null: not recorded).
     void recordTo(SessionRecorder* recorder);
     SessionRecorder* recorder() const { return recorder_; }
@@ -29,7 +30,7 @@ private:
     platform::SdlSound sound_;
     platform::FileStore store_;
     platform::SystemNetwork network_;
-    platform::SdlBrowser browser_;
+    platform::DesktopBrowser browser_;
     platform::NoAdClient root_;
     DesktopDevice device_;
     sdl::FileAssets assets_;

@@ -14,7 +14,8 @@ namespace desktop {
 
 namespace {
 
-// Asleep at most this long with nothing due: the network is polled on waking.
+// Asleep at most this long with nothing due: the network and the browser's
+// openers are polled on waking.
 constexpr double kLongestSleepMs = 500;
 // How long the end of a replay stays on screen when no key cuts it short.
 constexpr Uint32 kReplayEndPauseMs = 3000;
@@ -54,7 +55,10 @@ void GameWindow::play(game::Session& session, DesktopServices& services, Session
         for (bool more = woken; more; more = SDL_PollEvent(&event) == 1)
             faults_.run([&] { handle(event, session, pointer, services, replay); });
         faults_.run([&] {
-            session.deliver([&] { services.network().poll(); });
+            session.deliver([&] {
+                services.network().poll();
+                services.browser().poll();
+            });
             due = step(session, services.device(), replay);
         });
         cursor_.update(session.stage());

@@ -6,7 +6,7 @@
 
 EM_JS(void, page_show_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
       { SixRoomsPage.showPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height); });
-EM_JS(void, page_open, (const char* url), { SixRoomsPage.openInNewTab(UTF8ToString(url)); });
+EM_JS(int, page_open, (const char* url), { return SixRoomsPage.openInNewTab(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, page_closing, (), { SixRoomsPage.showClosingScreen(); });
 EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, page_keep_on, (int on), { SixRoomsPage.keepScreenOn(!!on); });
@@ -19,7 +19,7 @@ namespace web {
 void showPixels(const std::uint8_t* rgba, int x, int y, int width, int height) {
     page_show_pixels(rgba, x, y, width, height);
 }
-void openInNewTab(const std::string& url) { page_open(url.c_str()); }
+bool openInNewTab(const std::string& url) { return page_open(url.c_str()) != 0; }
 void showClosingScreen() { page_closing(); }
 bool browserOnline() { return page_online() != 0; }
 void keepScreenOn(bool on) { page_keep_on(on ? 1 : 0); }

@@ -9,8 +9,9 @@ namespace web {
 
 // Copies a block of RGBA pixels onto the canvas at x, y.
 void showPixels(const std::uint8_t* rgba, int x, int y, int width, int height);
-// Opens an address of the site, or of the web, in a new tab.
-void openInNewTab(const std::string& url);
+// Opens an address of the site, or of the web, in a new tab; false when the
+// browser would not (a blocked pop-up).
+bool openInNewTab(const std::string& url);
 // The game said goodbye: the page shows its closing screen.
 void showClosingScreen();
 // The browser's word on the network: navigator.onLine.

@@ -18,9 +18,7 @@ std::string siteAddress(const std::string& url) {
 
 bool WebBrowser::open(const std::string& url) {
     const std::string address = siteAddress(url);
-    if (address.empty()) return false;
-    openInNewTab(address);
-    return true;
+    return !address.empty() && openInNewTab(address);
 }
 
 }  // namespace web

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/refusal.h"
 #include "shell/game_context.h"
 
 namespace game {
@@ -37,10 +38,10 @@ void armItemSocket(rt::Clip& clip, std::string_view spotName, const ItemSocket& 
     if (!spot) return;
     rt::Clip* owner = &clip;
     spot->arm(rt::PointerEvent::Click, "socketFun",
-              [owner, socket, completed = std::move(completed)](const rt::PointerInfo&) {
+              [spot, owner, socket, completed = std::move(completed)](const rt::PointerInfo&) {
                   GameContext game = GameContext::of(*owner);
                   const SocketPiece* piece = selectedPiece(game, socket);
-                  if (!piece) return;
+                  if (!piece) return refuse(*spot);
                   game.flags().*piece->placed = true;
                   game.spendSelected();
                   showPiece(*owner, *piece);

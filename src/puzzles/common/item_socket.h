@@ -32,7 +32,7 @@ bool allPlaced(const MyVar& flags, const ItemSocket& socket);
 // Arms the spot child `spotName` of `clip`: a click with one of the items
 // selected puts that item in (flag, spent from the bar, its piece on frame 2);
 // with the last one in, the socket's flag is set and `completed` runs. Any
-// other click is ignored; the handler stays.
+// other click is refused (kit/refusal.h); the handler stays.
 void armItemSocket(rt::Clip& clip, std::string_view spotName, const ItemSocket& socket,
                    std::function<void()> completed);
 

@@ -1,5 +1,6 @@
 #include "puzzles/common/multi_use_tool.h"
 
+#include "kit/refusal.h"
 #include "shell/game_context.h"
 
 namespace game {
@@ -8,9 +9,9 @@ void armToolSpot(rt::Clip& clip, std::string_view spotName, const MultiUseTool& 
     rt::Clip* spot = clip.child(spotName);
     if (!spot) return;
     rt::Clip* owner = &clip;
-    spot->arm(rt::PointerEvent::Click, "useTool", [owner, &tool, use](const rt::PointerInfo&) {
+    spot->arm(rt::PointerEvent::Click, "useTool", [spot, owner, &tool, use](const rt::PointerInfo&) {
         const GameContext game = GameContext::of(*owner);
-        if (!game.isSelected(tool.item)) return;
+        if (!game.isSelected(tool.item)) return refuse(*spot);
         game.showInBar(tool.item, false);
         game.flags().*use = true;
         if (allSet(game.flags(), tool.uses)) game.spendSelected();

@@ -21,7 +21,7 @@ struct MultiUseTool {
 // Arms `spotName` of `clip` for the use `use` of `tool`: a click with the
 // tool selected hides it in the bar, sets `use`, removes the tool from the
 // bar when every use is now set, and plays `clip` on from frame 2. Any other
-// click is ignored and the handler stays.
+// click is refused (kit/refusal.h) and the handler stays.
 void armToolSpot(rt::Clip& clip, std::string_view spotName, const MultiUseTool& tool, Flag use);
 
 // The last animated frame of a use: input on again, the tool shown in the

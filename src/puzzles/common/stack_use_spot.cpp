@@ -1,6 +1,7 @@
 #include "puzzles/common/stack_use_spot.h"
 
 #include "inventory/stack_counts.h"
+#include "kit/refusal.h"
 #include "shell/game_context.h"
 
 namespace game {
@@ -13,11 +14,11 @@ int lowestFree(const MyVar& flags, const std::vector<Flag>& parts) {
     return 0;
 }
 
-void spendUnit(const rt::Clip& clip, const StackUse& use, const std::function<void(int)>& placed) {
+void spendUnit(const rt::Clip& clip, rt::Clip& spot, const StackUse& use, const std::function<void(int)>& placed) {
     const GameContext game = GameContext::of(clip);
     MyVar& flags = game.flags();
     double* count = stackCount(flags, idOf(use.item));
-    if (!count || !game.isSelected(use.item) || *count < 1) return;
+    if (!count || !game.isSelected(use.item) || *count < 1) return refuse(spot);
     const int part = lowestFree(flags, use.parts);
     if (part == 0) return;
     game.playSound("numtext");
@@ -38,7 +39,9 @@ void stackUseSpot(rt::Clip& clip, const StackUse& use, std::function<void(int pa
     if (!spot) return;
     const rt::Clip* self = &clip;
     spot->arm(rt::PointerEvent::Click, "useFun",
-              [self, &use, placed = std::move(placed)](const rt::PointerInfo&) { spendUnit(*self, use, placed); });
+              [self, spot, &use, placed = std::move(placed)](const rt::PointerInfo&) {
+                  spendUnit(*self, *spot, use, placed);
+              });
 }
 
 void showFilledPart(const rt::Clip& clip, std::string_view stem, int part) {

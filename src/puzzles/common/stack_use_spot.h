@@ -23,8 +23,9 @@ struct StackUse {
 // A click on the spot with the item selected and a unit held: the sound
 // "numtext", the lowest clear part flag set, one unit less, nothing
 // selected, the count redrawn (or the item gone after its last unit); then
-// `placed` runs with the part's number (1 for the first). Any other click is
-// ignored and the spot stays armed. `use` must outlive the clip.
+// `placed` runs with the part's number (1 for the first). A click without
+// the item is refused (kit/refusal.h); every other one is ignored. The spot
+// stays armed. `use` must outlive the clip.
 void stackUseSpot(rt::Clip& clip, const StackUse& use, std::function<void(int part)> placed);
 
 // The look of a filled part: the child `stem` + part (b3 for part 3) on its frame 2.

@@ -21,8 +21,8 @@ public:
         onFrame(1, [this] { atDoor(); });
         onFrame(kLockFrame, [this] { atLock(); });
         lockSpan({.lockAt = kOpeningFrame, .unlockAt = kUnlockFrame});
-        onFrame(kOpenedFrame, [this] { atDoorway(false); });
-        onFrame(kDoorwayFrame, [this] { atDoorway(true); });
+        onFrame(kOpenedFrame, [this] { atDoorway(); });
+        onFrame(kDoorwayFrame, [this] { atDoorway(); });
     }
 
 private:
@@ -47,12 +47,12 @@ private:
                      [this] { useItem("w1", Item::SecondKey, {&MyVar::key_hitted2}, [this] { play(); }); });
     }
 
-    void atDoorway(bool showControls) {
+    // Open, at once or on a later visit: the lamp door beside it and the
+    // back button show again, as on the door's main view.
+    void atDoorway() {
         stop();
-        if (showControls) {
-            showBackButton(true);
-            showNeighbour(true);
-        }
+        showBackButton(true);
+        showNeighbour(true);
         if (rt::Clip* doorway = child("r2")) armPassage(*doorway, "f5");
     }
 

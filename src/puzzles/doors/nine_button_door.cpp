@@ -18,6 +18,7 @@ constexpr int kButtonCount = 9;
 constexpr int kDoorFrame = 2;
 constexpr int kButtonsFrame = 3;
 constexpr int kUnlockFrame = 9;
+constexpr int kOpenInTheRoom = 11;
 
 const TapSequenceMember kNineButtons{
     .buttons = kButtonCount,
@@ -31,7 +32,7 @@ class NineButtonDoor final : public GameClip {
 public:
     explicit NineButtonDoor(const rt::ClipInit& init)
         : GameClip(init), buttons_(*this, kNineButtons, [this] { opened(); }) {
-        onFrame(1, [this] { stop(); });
+        onFrame(1, [this] { restore({{&V::round_used, kOpenInTheRoom}}); });
         onFrame(kDoorFrame, [this] { atDoor(); });
         onFrame(kButtonsFrame, [this] { atButtons(); });
         lockSpan({.lockAt = frameOf("s1"), .unlockAt = kUnlockFrame});

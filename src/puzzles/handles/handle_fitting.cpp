@@ -1,11 +1,12 @@
 // The handle plate of the hall ("f1" m3): the four handles go into its four
 // holes one at a time; then they are dials, and set as the figure painting
-// shows they open the plate on the sheet. The plate as the room shows it
-// follows the first two holes.
+// shows they open the plate on the sheet. The plate as the room shows it is
+// a room look (world/room_look.cpp).
 
 #include <array>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 #include "puzzles/common/dial_turn.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/registry.h"
@@ -27,7 +28,7 @@ constexpr std::array<int, 4> kDialSolution = {1, 3, 1, 3};
 
 class HandleFitting final : public GameClip {
 public:
-    explicit HandleFitting(const rt::ClipInit& init) : GameClip(init) {
+    explicit HandleFitting(const rt::ClipInit& init) : GameClip(init), marker_(*this, {&V::knife_seen}) {
         onFrame(1, [this] { stop(); });
         onFrame(kHolesFrame, [this] { showHoles(); });
         onFrame(kDialsFrame, [this] { showDials(); });
@@ -54,7 +55,7 @@ private:
 
     void showDials() {
         stop();
-        requireChild("hh").visible = flags().knife_seen;
+        marker_.show();
         if (restore({{&V::knife_used, kOpenFrame}})) return;
         for (int k = 1; k <= 4; ++k) {
             rt::Clip* dial = child("d", k);
@@ -66,7 +67,7 @@ private:
         turnToNextFrame(dial);
         for (int k = 1; k <= 4; ++k)
             if (child("d", k)->currentFrame() != kDialSolution[k - 1]) return;
-        if (!flags().knife_seen) return;
+        if (!marker_.admits()) return;
         flags().knife_used = true;
         for (int k = 1; k <= 4; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "dialFun");
         game().lockInput();
@@ -75,21 +76,14 @@ private:
             gotoAndStop(kOpenFrame);
         });
     }
-};
 
-// The plate in the room: empty, one handle, two handles.
-class HandleFittingLook final : public GameClip {
-public:
-    explicit HandleFittingLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}); });
-    }
+    ClueMarker marker_;
 };
 
 }  // namespace
 
 void registerHandleFitting(rt::ClassRegistry& puzzles) {
     puzzles.bind<HandleFitting>("Symbol41_683");
-    puzzles.bind<HandleFittingLook>("Symbol123_684");
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The hidden-object search on the living room's cluttered table ("main" m7):
-// ten small objects to find by tapping them. Each find flies the object to
-// the collecting point and pops up the running count; eight taps beside
-// them stop the search until the restart prompt is tapped. All ten found,
-// the third key lies on the table.
+// ten small objects to find by tapping them. Each find ticks the object off
+// in the strip below, flies it to the collecting point and pops up the
+// running count; eight taps beside them stop the search until the restart
+// prompt is tapped. All ten found, the third key lies on the table.
 
 #include <string>
 
@@ -60,6 +60,7 @@ private:
 
     void find(rt::Clip& object, int k) {
         ++found_;
+        requireChild("list").requireChild("t", k).visible = true;  // ticked off in the strip
         game().lockInput();
         stage().flashOut(object, kFlashSeconds);
         rt::Clip* picked = &object;

@@ -45,11 +45,12 @@ public:
 };
 
 // The library's bulb: a hotspot of the cabinet's nested view whose close-up
-// (frame 2) holds the bulb `pt`.
+// (frame 2) holds the bulb `pt`; in the view the box is empty once it is
+// taken (frame 3).
 class BulbBox final : public GameClip {
 public:
     explicit BulbBox(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { stop(); });
+        onFrame(1, [this] { restore({{&V::bulb_taken1, 3}}); });
         onFrame(2, [this] {
             stop();
             stackPickUpSpot(*this, {"pt", &V::bulb_taken1, Item::Bulb});

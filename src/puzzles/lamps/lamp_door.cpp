@@ -38,7 +38,7 @@ public:
     explicit LampDoor(const rt::ClipInit& init)
         : GameClip(init),
           record_(*this, kLampOrder, [this] { gotoAndPlay(4); }),
-          show_(*this, kLampShow, [this] { record_.armButtons(); }) {
+          show_(*this, kLampShow, [this] { record_.armButtons(); }, [this] { record_.reset(); }) {
         record_.holdLockDuring(show_);
         onFrame(1, [this] { atDoor(); });
         onFrame(kSheetFrame, [this] { atSheetSlot(); });
@@ -78,20 +78,10 @@ private:
     Demonstration show_;
 };
 
-// The lamp door in the room: its slot shows the sheet once it is in.
-class LampDoorLook final : public GameClip {
-public:
-    explicit LampDoorLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::sheet_hitted, 2}}); });
-        onFrame(2, [this] { stop(); });
-    }
-};
-
 }  // namespace
 
 void registerLampDoor(rt::ClassRegistry& puzzles) {
     puzzles.bind<LampDoor>("Symbol27_560");
-    puzzles.bind<LampDoorLook>("Symbol108_562");
 }
 
 }  // namespace game

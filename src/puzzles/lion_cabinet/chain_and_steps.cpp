@@ -25,7 +25,7 @@ constexpr DemonstrationPlan kStepsShown{.stepMs = 2000, .first = 1, .last = 6, .
 class Steps final : public GameClip {
 public:
     explicit Steps(const rt::ClipInit& init)
-        : GameClip(init), shown_(*this, kStepsShown, [this] { armSteps(); }) {
+        : GameClip(init), shown_(*this, kStepsShown, [this] { armSteps(); }, [this] { entered_.clear(); }) {
         onFrame(1, [this] { showSteps(); });
     }
 
@@ -37,8 +37,7 @@ private:
         stop();
         entered_.clear();
         if (flags().steps_used || !flags().chain_clicked) return;
-        game().lockInput();
-        after(kRevisitDelayMs, [this] { demonstrate(); });
+        shown_.startAfter(kRevisitDelayMs);
     }
 
     void armSteps() {
@@ -48,7 +47,8 @@ private:
         }
     }
 
-    // A wrong step spoils the entry until the screen is shown again.
+    // A wrong step spoils the entry until the show is replayed or the screen
+    // is shown again.
     void stepClicked(rt::Clip& step) {
         entered_ += step.name();
         game().lockInput();

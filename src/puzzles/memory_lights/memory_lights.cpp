@@ -50,7 +50,7 @@ public:
     explicit MemoryLights(const rt::ClipInit& init)
         : GameClip(init),
           taps_(*this, kLightTaps, [] {}),
-          show_(*this, kShow, [this] { taps_.armButtons(); }) {
+          show_(*this, kShow, [this] { taps_.armButtons(); }, [this] { taps_.reset(); }) {
         taps_.holdLockDuring(show_);
         taps_.judgeWith([this] { judge(); });
         onFrame(1, [this] { shown(); });
@@ -77,7 +77,8 @@ private:
 
     void showStage(const LightsStage& stage) { show_.start(stage.first, stage.last); }
 
-    // A wrong tap is never cleared: the record can no longer match this visit.
+    // A wrong tap is never cleared: the record can no longer match until the
+    // show is replayed or the lights are shown again.
     void judge() {
         const LightsStage& stage = current();
         if (taps_.str != stage.answer) return;

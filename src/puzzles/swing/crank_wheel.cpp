@@ -1,6 +1,6 @@
 // The crank wheel of "f5" (Symbol179_1087, in the cups picture m7): the
 // wheel goes on, a turn of the crank opens the thorn picture m8 and closes
-// the close-up. Symbol181_1086 shows the mounted wheel in the room.
+// the close-up. The mounted wheel in the room (Symbol181_1086) is a room look.
 
 #include "kit/game_clip.h"
 #include "puzzles/registry.h"
@@ -49,20 +49,10 @@ private:
     }
 };
 
-// Frames: 1 the place without the wheel, 3 the wheel mounted.
-class MountedWheelLook final : public GameClip {
-public:
-    explicit MountedWheelLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::wheel_hitted, 3}}); });
-        for (int frame : {2, 3}) onFrame(frame, [this] { stop(); });
-    }
-};
-
 }  // namespace
 
 void registerCrankWheel(rt::ClassRegistry& puzzles) {
     puzzles.bind<CrankWheel>("Symbol179_1087");
-    puzzles.bind<MountedWheelLook>("Symbol181_1086");
 }
 
 }  // namespace game

@@ -43,22 +43,11 @@ private:
     const Fitting& fitting_;
 };
 
-// The cushion as the room shows it: slit once the penknife has cut it.
-class CushionLook final : public GameClip {
-public:
-    explicit CushionLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::penknife_hitted, 3}}); });
-        onFrame(2, [this] { stop(); });
-        onFrame(3, [this] { stop(); });
-    }
-};
-
 }  // namespace
 
 void registerPenknifeFittings(rt::ClassRegistry& puzzles) {
     puzzles.bind<PenknifeFitting>("Symbol110_854", std::cref(kCushion));
     puzzles.bind<PenknifeFitting>("Symbol114_838", std::cref(kSack));
-    puzzles.bind<CushionLook>("Symbol93_853");
 }
 
 }  // namespace game

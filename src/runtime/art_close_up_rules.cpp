@@ -1,0 +1,115 @@
+#include "runtime/art_close_up_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+namespace rt {
+
+namespace {
+
+// A placement's transform as a matrix, so nested placements compose.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine of(const Transform& t) {
+        float turn = t.rotation * 3.14159265f / 180, cs = std::cos(turn), sn = std::sin(turn);
+        return {cs * t.scaleX, sn * t.scaleX, -sn * t.scaleY, cs * t.scaleY, t.x, t.y};
+    }
+    Affine then(const Affine& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
+    Point apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+};
+
+bool spansMeet(const FrameSpan& a, const FrameSpan& b) { return a.first <= b.last && b.first <= a.last; }
+
+bool inBand(Point p, const TitleBand& band) {
+    return p.x >= band.x && p.x <= band.x + band.w && p.y >= band.y && p.y <= band.y + band.h;
+}
+
+// "m" and a number: m1, m12. (No std::regex: GCC 12 warns falsely inside it under the sanitizers.)
+bool isHotspotName(const std::string& name) {
+    return name.size() > 1 && name[0] == 'm' &&
+           std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// What a close-up shows on its title band's frames: the close-up's own
+// shapes and children on those frames, and each child as it first appears.
+class CloseUpLook {
+public:
+    CloseUpLook(const ArtLibrary& library, const Symbol& closeUp) : library_(library), band_(*closeUp.titleBand) {
+        visit(closeUp, Affine{}, band_.frames, 0);
+    }
+
+    bool hasTitle() const { return titles_ > 0; }
+    bool hasHintButton() const { return hintButtons_ > 0; }
+    bool hintButtonInPlace() const { return hintInPlace_ > 0; }
+
+private:
+    static constexpr int kDeepest = 32;  // art cannot place itself, so this only guards the walk
+
+    void visit(const Symbol& symbol, const Affine& at, FrameSpan frames, int depth) {
+        if (depth > kDeepest) return;
+        for (const Shape& shape : symbol.shapes)
+            if (shape.kind == ShapeKind::Text && spansMeet(shape.frames, frames) &&
+                inBand(at.apply(shape.x + shape.w / 2, shape.y + shape.h / 2), band_))
+                ++titles_;
+        for (const Placement& placement : symbol.placements) {
+            if (!spansMeet(placement.frames, frames)) continue;
+            Affine placed = at.then(Affine::of(placement.transformAt(placement.keys.front().frame)));
+            if (placement.name == kHintButtonName) {
+                ++hintButtons_;
+                Point p = placed.apply(0, 0);
+                if (std::fabs(p.x - kHintButtonX) < 0.5f && std::fabs(p.y - kHintButtonY) < 0.5f) ++hintInPlace_;
+            }
+            if (const Symbol* child = library_.find(placement.symbol)) visit(*child, placed, FrameSpan{1, 1}, depth + 1);
+        }
+    }
+
+    const ArtLibrary& library_;
+    const TitleBand& band_;
+    int titles_ = 0, hintButtons_ = 0, hintInPlace_ = 0;
+};
+
+// The hotspots of every room view, main or nested: symbols placed as
+// `m<N>` in a symbol that is placed as a view.
+std::set<const Symbol*> roomViewHotspots(const ArtLibrary& library) {
+    std::set<const Symbol*> hotspots;
+    for (const auto& entry : library.all())
+        for (const Placement& placement : entry.second->placements) {
+            const Symbol* view = placement.name == kRoomViewName ? library.find(placement.symbol) : nullptr;
+            if (!view) continue;
+            for (const Placement& spot : view->placements)
+                if (const Symbol* hotspot = library.find(spot.symbol); hotspot && isHotspotName(spot.name))
+                    hotspots.insert(hotspot);
+        }
+    return hotspots;
+}
+
+}  // namespace
+
+std::vector<HouseRuleFault> closeUpFaults(const ArtLibrary& library) {
+    std::vector<HouseRuleFault> faults;
+    auto fault = [&](const Symbol& s, const std::string& field, const std::string& problem) {
+        faults.push_back({s.sourceFile, s.name, field, problem});
+    };
+    for (const Symbol* hotspot : roomViewHotspots(library)) {
+        if (hotspot->frameCount < 2) continue;  // a spot with no close-up
+        if (!hotspot->titleBand) {
+            fault(*hotspot, "titleBand", "a close-up of a room view has no title band");
+            continue;
+        }
+        CloseUpLook look(library, *hotspot);
+        if (!look.hasTitle()) fault(*hotspot, "titleBand", "no title stands in the close-up's title band");
+        if (!look.hasHintButton())
+            fault(*hotspot, "children", "the close-up places no hint button \"" + std::string(kHintButtonName) + "\"");
+        else if (!look.hintButtonInPlace())
+            fault(*hotspot, "children", "the close-up's hint button is not at the top right corner");
+    }
+    return faults;
+}
+
+}  // namespace rt
