@@ -13,7 +13,10 @@ class Stage::Turn {
 public:
     explicit Turn(Stage& s) : stage_(s) { ++stage_.depth_; }
     ~Turn() {
-        if (stage_.depth_ == 1 && stage_.context_) stage_.context_->turnEnded();
+        if (stage_.depth_ == 1) {
+            stage_.runActions(stage_.turnEndHandlers_);
+            if (stage_.context_) stage_.context_->turnEnded();
+        }
         if (--stage_.depth_ == 0) stage_.graveyard_.clear();
     }
 
@@ -96,7 +99,7 @@ void Stage::tick() {
     scheduleTick();
     advancePlaying();
     tweens_.step(now());
-    runTickHandlers();
+    runActions(tickHandlers_);
 }
 
 void Stage::advancePlaying() {
@@ -115,11 +118,12 @@ void Stage::advancePlaying() {
         if (c->playing_ && !c->discarded_) c->advance();
 }
 
-void Stage::runTickHandlers() {
-    auto now = tickHandlers_;
+// On a copy: a handler may add or remove handlers of the same list.
+void Stage::runActions(std::vector<std::shared_ptr<StageHandler>>& list) {
+    auto now = list;
     for (const auto& h : now)
-        if (!h->removed) h->onTick();
-    std::erase_if(tickHandlers_, [](const auto& h) { return h->removed; });
+        if (!h->removed) h->action();
+    std::erase_if(list, [](const auto& h) { return h->removed; });
 }
 
 TimerId Stage::schedule(Clip* owner, double ms, double interval, Action action) {
@@ -173,9 +177,15 @@ void Stage::onTick(Clip& owner, const std::string& name, Action handler) {
 
 void Stage::offTick(Clip& owner, const std::string& name) { removeStageHandler(tickHandlers_, owner, name); }
 
+void Stage::onTurnEnd(Clip& owner, const std::string& name, Action handler) {
+    addStageHandler(turnEndHandlers_, {&owner, name, {}, std::move(handler)});
+}
+
+void Stage::offTurnEnd(Clip& owner, const std::string& name) { removeStageHandler(turnEndHandlers_, owner, name); }
+
 void Stage::releaseOwnedBy(Clip& owner) {
     tweens_.killAllOf(owner);
-    for (auto* list : {&releaseHandlers_, &tickHandlers_}) {
+    for (auto* list : {&releaseHandlers_, &tickHandlers_, &turnEndHandlers_}) {
         for (const auto& h : *list)
             if (h->owner == &owner) h->removed = true;
         std::erase_if(*list, [](const auto& h) { return h->removed; });

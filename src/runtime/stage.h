@@ -86,6 +86,10 @@ public:
     void offRelease(Clip& owner, const std::string& name);
     void onTick(Clip& owner, const std::string& name, Action handler);
     void offTick(Clip& owner, const std::string& name);
+    // Runs at the end of every outermost call into the stage, once what the
+    // call changed is done: a look that follows state set anywhere.
+    void onTurnEnd(Clip& owner, const std::string& name, Action handler);
+    void offTurnEnd(Clip& owner, const std::string& name);
 
     // Pointer input in stage coordinates.
     void pointerDown(float x, float y);
@@ -110,7 +114,7 @@ private:
         Clip* owner;
         std::string name;
         PointerHandler onRelease;
-        Action onTick;
+        Action action;  // a tick or turn-end handler
         bool removed = false;
     };
     // Marks the outermost call into the game; buried clips are freed after it.
@@ -120,7 +124,7 @@ private:
     bool movesWithTicks() const;
     void tick();
     void advancePlaying();
-    void runTickHandlers();
+    void runActions(std::vector<std::shared_ptr<StageHandler>>& list);
     void dispatchUp(Clip* target, PointerEvent event);
     void addStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, StageHandler handler);
     void removeStageHandler(std::vector<std::shared_ptr<StageHandler>>& list, Clip& owner, const std::string& name);
@@ -131,6 +135,7 @@ private:
     TweenEngine tweens_;
     std::vector<std::shared_ptr<StageHandler>> releaseHandlers_;
     std::vector<std::shared_ptr<StageHandler>> tickHandlers_;
+    std::vector<std::shared_ptr<StageHandler>> turnEndHandlers_;
     std::vector<ClipPtr> graveyard_;
     int depth_ = 0;
     std::uint64_t tickCount_ = 0;

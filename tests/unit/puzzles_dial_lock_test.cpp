@@ -1,6 +1,7 @@
 // The six dial locks on a bare art library: each opens on its targets once
 // its clue is set, and its opening animation locks input exactly from its
-// lock frame up to its unlock frame, then rests with the reward.
+// lock frame up to its unlock frame, then rests with the reward. Its marker
+// says the clue is found exactly when every flag the opening needs is set.
 
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "runtime_fixture.h"
 #include "runtime/stage.h"
 #include "game/game.h"
+#include "kit/refusal.h"
 
 namespace {
 
@@ -71,13 +73,16 @@ public:
 
         art_.add(plain("Dial", 14));
         art_.add(plain("Spot", 1));
+        rt::Symbol marker = plain("Marker", 2);  // 1: clue not found yet, 2: clue found
+        marker.placements.push_back(place("lamp", "Spot", 1, 2, 1));
+        art_.add(std::move(marker));
 
         rt::Symbol clip = plain(lock.linkage, lock.rest);
         clip.labels = lock.labels;
         for (std::size_t k = 1; k <= lock.targets.size(); ++k)
             clip.placements.push_back(place("d" + std::to_string(k), "Dial", 1, lock.rest, static_cast<int>(k)));
         clip.placements.push_back(place("w1", "Spot", 1, lock.rest, 20));
-        clip.placements.push_back(place("hh", "Spot", 1, lock.rest, 21));
+        clip.placements.push_back(place("hh", "Marker", 1, lock.rest, 21));
         // The reward spots of the rest frame, as every lock's art draws them.
         int depth = 22;
         for (const char* reward : {"sk", "sk1", "pt", "pt1"})
@@ -138,7 +143,7 @@ TEST_P(DialLockTable, OpensOnItsTargetsWithItsClueAndLocksForItsOpeningFrames) {
     }
     stage.openCover();
     ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
-    EXPECT_TRUE(stage.lock().child("hh")->visible);
+    EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 2) << "the marker says the clue is found";
 
     turnToTargets(stage, lock);
     ASSERT_TRUE(stage.ads().vars.*lock.opened);
@@ -162,10 +167,14 @@ TEST_P(DialLockTable, StaysShutOnItsTargetsWhileAnyOneClueFlagIsMissing) {
         stage.openCover();
         ASSERT_EQ(stage.lock().currentFrame(), lock.dials);
 
+        EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 1) << lock.linkage << ": the marker says not found";
+
         turnToTargets(stage, lock);
         EXPECT_FALSE(stage.ads().vars.*lock.opened) << lock.linkage;
         EXPECT_EQ(stage.lock().currentFrame(), lock.dials) << lock.linkage;
         EXPECT_TRUE(stage.lock().child("d1")->buttonMode) << lock.linkage;
+        EXPECT_TRUE(game::showsRefusal(*stage.lock().child("hh")->child("lamp"))) << lock.linkage << ": refused";
+        EXPECT_EQ(stage.lock().child("hh")->currentFrame(), 1) << lock.linkage;
     }
 }
 

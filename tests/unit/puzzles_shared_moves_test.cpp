@@ -64,6 +64,9 @@ protected:
             bar.placements = {at("content", "Content", 0, 0, 1)};
             art.add(std::move(bar));
             art.add(square("Spot", 1));
+            rt::Symbol marker = square("Marker", 2);  // 1: clue not found yet, 2: clue found
+            marker.placements = {at("lamp", "Spot", 0, 0, 1)};
+            art.add(std::move(marker));
             rt::Symbol lamp = square("Lamp", 6);  // lights up from frame 2, stays lit on 6
             lamp.loop = false;
             art.add(std::move(lamp));
@@ -77,7 +80,7 @@ protected:
                 rt::Symbol host = square(name, 9, 1);
                 host.placements = {at("m1", "Lamp", 400, 0, 1),  at("m2", "Lamp", 420, 0, 2),  at("m3", "Lamp", 440, 0, 3),
                                    at("w1", "Spot", 100, 100, 4), at("w2", "Spot", 200, 100, 5), at("dd", "Spot", 300, 100, 6),
-                                   at("sk", "Spot", 500, 100, 7), at("hh", "Spot", 500, 300, 8),
+                                   at("sk", "Spot", 500, 100, 7), at("hh", "Marker", 500, 300, 8),
                                    at("cue", "Cue", 100, 300, 9),   at("replay_btn", "Replay", 200, 300, 10)};
                 art.add(std::move(host));
             }
@@ -286,7 +289,7 @@ TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
         record->reset();
         record->armButtons();
     });
-    EXPECT_FALSE(part("hh").visible) << "the marker waits for both clues";
+    EXPECT_EQ(part("hh").currentFrame(), 1) << "the marker waits for both clues";
     flags().round_seen = true;
     for (const char* name : {"m1", "m2", "m3"}) {
         tap(part(name));
@@ -298,7 +301,7 @@ TEST_F(SharedMoves, TheTapRecordCanGlowWithoutPlayingAndWaitsForEveryClue) {
 
     flags().sheet_seen = true;
     reopen();
-    EXPECT_TRUE(part("hh").visible);
+    EXPECT_EQ(part("hh").currentFrame(), 2);
     EXPECT_TRUE(part("m1").filters.empty()) << "a fresh panel glows nowhere";
     for (const char* name : {"m1", "m2", "m3"}) {
         tap(part(name));

@@ -1,8 +1,5 @@
 #include "puzzles/books/shelf_rows.h"
 
-#include "puzzles/dial_locks/dial_lock.h"
-#include "shell/game_context.h"
-
 namespace game {
 
 using V = MyVar;
@@ -26,16 +23,12 @@ ShelfRow::ShelfRow(const rt::ClipInit& init, Flag row) : GameClip(init) {
     onFrame(2, [this, row] { flags().*row = true; });
 }
 
-// The marker is judged before the row plays, so the tap that sets the last
-// missing row flag leaves it as it was.
+// The lock's marker follows the row flags by itself.
 void armShelfRows(rt::Clip& lock) {
     for (int k = 1; k <= 9; ++k) {
         rt::Clip* row = lock.child("c", k);
         if (!row) continue;
-        row->arm(rt::PointerEvent::Click, "rowFun", [&lock, row](const rt::PointerInfo&) {
-            if (rt::Clip* marker = lock.child("hh")) marker->visible = allSet(GameContext::of(lock).flags(), bookShelfClue());
-            row->gotoAndPlay(2);
-        });
+        row->arm(rt::PointerEvent::Click, "rowFun", [row](const rt::PointerInfo&) { row->gotoAndPlay(2); });
     }
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 TapSequence::TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::function<void()> solvedStep)
-    : panel_(panel), member_(member), solvedStep_(std::move(solvedStep)) {}
+    : panel_(panel), member_(member), solvedStep_(std::move(solvedStep)), marker_(panel, member.clues) {}
 
 void TapSequence::reset() {
     str.clear();
@@ -15,7 +15,7 @@ void TapSequence::reset() {
     if (member_.glow)
         for (int k = 1; k <= member_.buttons; ++k)
             if (rt::Clip* button = panel_.child("m", k)) button->filters.clear();
-    if (rt::Clip* marker = panel_.child("hh")) marker->visible = cluesSeen();
+    marker_.show();
 }
 
 void TapSequence::armButtons() {
@@ -56,15 +56,17 @@ void TapSequence::releaseLock() {
     GameContext::of(panel_).unlockInput();
 }
 
-bool TapSequence::cluesSeen() const { return allSet(GameContext::of(panel_).flags(), member_.clues); }
-
 void TapSequence::check() {
     if (judge_) {
         judge_();
         return;
     }
     MyVar& flags = GameContext::of(panel_).flags();
-    if (str != str1 || flags.*member_.solved || !cluesSeen()) return;
+    if (str != str1 || flags.*member_.solved) return;
+    if (!marker_.admits()) {
+        str.clear();
+        return;
+    }
     flags.*member_.solved = true;
     solvedStep_();
 }

@@ -3,7 +3,8 @@
 // the button's name to the record `str` and squeezes the button (input
 // locked for the first 0.1 s); when it has sprung back, the whole record is
 // compared with the solution `str1`. The record is never shortened, so one
-// wrong tap spoils it until the panel is shown again.
+// wrong tap spoils it until the panel is shown again; the right record made
+// before the clue is refused by the marker and starts again empty.
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "kit/patterns.h"
+#include "puzzles/common/clue_marker.h"
 #include "runtime/clip.h"
 #include "runtime/filter.h"
 
@@ -21,7 +23,7 @@ class Demonstration;
 struct TapSequenceMember {
     int buttons;
     const char* solution;
-    std::vector<Flag> clues;  // all must be set for the solution to count
+    std::vector<Flag> clues;  // all must be set for the solution to count; the marker hh tells
     Flag solved;
     bool playsButton = true;           // a tap plays the button from its frame 2
     std::optional<rt::Filter> glow{};  // put on a tapped button for good
@@ -36,7 +38,7 @@ public:
     TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::function<void()> solvedStep);
 
     // The panel frame is shown or its entry begins again: an empty record, no
-    // button marked by the glow; the marker hh shows the clues.
+    // button marked by the glow; the marker hh tells the clues.
     void reset();
     void armButtons();
     // While `shown` runs, the end of a squeeze leaves the input lock on.
@@ -51,12 +53,12 @@ public:
 private:
     void tap(rt::Clip& button);
     void releaseLock();
-    bool cluesSeen() const;
     void check();
 
     rt::Clip& panel_;
     const TapSequenceMember& member_;
     std::function<void()> solvedStep_;
+    ClueMarker marker_;
     const Demonstration* demonstration_ = nullptr;
     std::function<void()> judge_;
 };

@@ -9,15 +9,14 @@ constexpr const char* kTurnHandler = "turnDial";
 
 }  // namespace
 
-DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member) : GameClip(init), member_(member) {
+DialLock::DialLock(const rt::ClipInit& init, const DialLockMember& member)
+    : GameClip(init), member_(member), marker_(*this, member.clue) {
     const DialLockFrames& f = member_.frames;
     if (f.closed > 0) onFrame(f.closed, [this] { showClosed(); });
     onFrame(f.dials, [this] { showDials(); });
     lockSpan({.lockAt = f.lockOn, .unlockAt = f.lockOff});
     onFrame(f.rest, [this] { showRest(); });
 }
-
-bool DialLock::clueSeen() const { return allSet(flags(), member_.clue); }
 
 bool DialLock::dialsOnTarget() const {
     for (std::size_t k = 0; k < member_.targets.size(); ++k) {
@@ -39,8 +38,7 @@ void DialLock::showClosed() {
 
 void DialLock::showDials() {
     stop();
-    if (rt::Clip* marker = child("hh"))
-        marker->visible = allSet(flags(), member_.marker.empty() ? member_.clue : member_.marker);
+    marker_.show();
     if (member_.unlockOnDials) game().unlockInput();
     if (flags().*member_.opened) {
         gotoAndStop(member_.frames.rest);
@@ -60,7 +58,7 @@ void DialLock::armDials() {
 
 void DialLock::turn(rt::Clip& dial) {
     turnToNextFrame(dial);
-    if (dialsOnTarget() && clueSeen()) open();
+    if (dialsOnTarget() && marker_.admits()) open();
 }
 
 void DialLock::open() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ struct DialLockFrames {
 
 struct DialLockMember {
     std::vector<int> targets = {};  // target frame of d1, d2, ...
-    std::vector<Flag> clue = {};    // all must be set before the lock opens
-    std::vector<Flag> marker = {};  // what the marker hh shows; the clue when empty
+    std::vector<Flag> clue = {};    // all must be set before the lock opens; the marker hh tells
     Flag opened = nullptr;
     DialLockFrames frames = {};
     bool cover = true;               // the closed frame's w1 shows the dials
@@ -39,7 +39,6 @@ class DialLock : public GameClip {
 public:
     DialLock(const rt::ClipInit& init, const DialLockMember& member);
 
-    bool clueSeen() const;
     bool dialsOnTarget() const;
 
 private:
@@ -51,6 +50,7 @@ private:
     void open();
 
     const DialLockMember& member_;
+    ClueMarker marker_;
 };
 
 }  // namespace game

@@ -26,7 +26,6 @@ const DialLockMember kBookShelfLock{
 const DialLockMember kWordLock{
     .targets = {4, 1, 10, 13, 11, 5, 12, 12},
     .clue = {&V::col_seen, &V::col_seen1, &V::col_seen2, &V::col_seen3, &V::col_seen4},
-    .marker = {&V::col_seen},
     .opened = &V::word_used,
     .rewards = {.items = {{"sk", &V::key_taken2, Item::SecondKey}}},
     .onOpen = removeWordClues,

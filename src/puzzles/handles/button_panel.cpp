@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 #include "puzzles/registry.h"
 
 namespace game {
@@ -23,7 +24,7 @@ constexpr double kPressSeconds = 0.3;
 // the handles.
 class ButtonPanel final : public GameClip {
 public:
-    explicit ButtonPanel(const rt::ClipInit& init) : GameClip(init) {
+    explicit ButtonPanel(const rt::ClipInit& init) : GameClip(init), marker_(*this, {&V::line_seen, &V::SES_seen}) {
         onFrame(1, [this] {
             restoreOrArm({{&V::SES_used, FrameRef::last()}}, [this] { clickOnce("w1", [this] { gotoAndStop(kPanelFrame); }); });
         });
@@ -36,11 +37,9 @@ public:
     }
 
 private:
-    bool cluesSeen() const { return flags().line_seen && flags().SES_seen; }
-
     void showButtons() {
         stop();
-        requireChild("hh").visible = cluesSeen();
+        marker_.show();
         pressed_.clear();
         if (flags().SES_used) {
             gotoAndStop("s1");
@@ -67,10 +66,15 @@ private:
     }
 
     // Only the first twelve presses count; a wrong one among them spoils the
-    // entry until the panel is shown again.
+    // entry until the panel is shown again. The right twelve before both
+    // clues are refused, and the next press starts a new entry.
     bool judge() {
-        if (flags().SES_used || pressed_.size() < kAnswer.size()) return false;
-        if (!std::equal(kAnswer.begin(), kAnswer.end(), pressed_.begin()) || !cluesSeen()) return false;
+        if (flags().SES_used || pressed_.size() != kAnswer.size()) return false;
+        if (!std::equal(kAnswer.begin(), kAnswer.end(), pressed_.begin())) return false;
+        if (!marker_.admits()) {
+            pressed_.clear();
+            return false;
+        }
         flags().SES_used = true;
         for (int k = 1; k <= kButtons; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "btnFun");
         return true;
@@ -82,6 +86,7 @@ private:
         game().showCount(Item::Handle);
     }
 
+    ClueMarker marker_;
     std::vector<int> pressed_;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 #include "puzzles/common/dial_turn.h"
 #include "puzzles/common/stack_use_spot.h"
 #include "puzzles/registry.h"
@@ -27,7 +28,7 @@ constexpr std::array<int, 4> kDialSolution = {1, 3, 1, 3};
 
 class HandleFitting final : public GameClip {
 public:
-    explicit HandleFitting(const rt::ClipInit& init) : GameClip(init) {
+    explicit HandleFitting(const rt::ClipInit& init) : GameClip(init), marker_(*this, {&V::knife_seen}) {
         onFrame(1, [this] { stop(); });
         onFrame(kHolesFrame, [this] { showHoles(); });
         onFrame(kDialsFrame, [this] { showDials(); });
@@ -54,7 +55,7 @@ private:
 
     void showDials() {
         stop();
-        requireChild("hh").visible = flags().knife_seen;
+        marker_.show();
         if (restore({{&V::knife_used, kOpenFrame}})) return;
         for (int k = 1; k <= 4; ++k) {
             rt::Clip* dial = child("d", k);
@@ -66,7 +67,7 @@ private:
         turnToNextFrame(dial);
         for (int k = 1; k <= 4; ++k)
             if (child("d", k)->currentFrame() != kDialSolution[k - 1]) return;
-        if (!flags().knife_seen) return;
+        if (!marker_.admits()) return;
         flags().knife_used = true;
         for (int k = 1; k <= 4; ++k) child("d", k)->disarm(rt::PointerEvent::Click, "dialFun");
         game().lockInput();
@@ -75,6 +76,8 @@ private:
             gotoAndStop(kOpenFrame);
         });
     }
+
+    ClueMarker marker_;
 };
 
 }  // namespace

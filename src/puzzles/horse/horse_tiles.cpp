@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 #include "puzzles/registry.h"
 #include "world/room_view.h"
 
@@ -29,7 +30,8 @@ const rt::Filter kSelected = rt::Filter::glow(rt::Color{255, 255, 0, 255}, 4, 3)
 
 class HorseTiles final : public GameClip {
 public:
-    explicit HorseTiles(const rt::ClipInit& init) : GameClip(init) {
+    explicit HorseTiles(const rt::ClipInit& init)
+        : GameClip(init), marker_(*this, {&V::horse_seen1, &V::horse_seen2, &V::horse_seen3}) {
         onFrame(1, [this] { setUp(); });
     }
 
@@ -45,6 +47,7 @@ private:
         first_ = second_ = 0;
         swapsDone_ = 0;
         if (flags().horse_solved) return;
+        marker_.show();
         for (int k = 1; k <= kTiles; ++k) {
             Tile& tile = tiles_[k - 1];
             tile.clip = &requireChild("m", k);
@@ -107,7 +110,7 @@ private:
     void check() {
         for (int k = 1; k <= kTiles; ++k)
             if (tile(k).clip->currentFrame() != kTileRules[k - 1].solution) return;
-        if (!flags().horse_seen1 || !flags().horse_seen2 || !flags().horse_seen3) return;
+        if (!marker_.admits()) return;
         flags().horse_solved = true;
         game().lockInput();
         for (int k = 1; k <= kTiles; ++k) tile(k).clip->disarm(rt::PointerEvent::Click, "tileFun");
@@ -116,6 +119,7 @@ private:
 
     Tile& tile(int k) { return tiles_[k - 1]; }
 
+    ClueMarker marker_;
     std::array<Tile, kTiles> tiles_{};
     int first_ = 0;
     int second_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/game_clip.h"
+#include "puzzles/common/clue_marker.h"
 #include "puzzles/common/turning_segments.h"
 #include "puzzles/registry.h"
 
@@ -31,7 +32,10 @@ const StatueMember kSecondStatue{&V::statue_used2, {kFound, kTurned, kTurned, kT
 class Statue final : public GameClip {
 public:
     Statue(const rt::ClipInit& init, const StatueMember& member)
-        : GameClip(init), member_(member), segments_(*this, kSegments, kCheckDelayMs, [this] { check(); }) {
+        : GameClip(init),
+          member_(member),
+          segments_(*this, kSegments, kCheckDelayMs, [this] { check(); }),
+          marker_(*this, {&V::statue_seen}) {
         onFrame(1, [this] { showPuzzle(); });
         onFrame(kSetFrame, [this] { stop(); });
     }
@@ -39,7 +43,7 @@ public:
 private:
     void showPuzzle() {
         stop();
-        if (rt::Clip* marker = child("hh")) marker->visible = flags().statue_seen;
+        marker_.show();
         if (flags().*member_.set) {
             gotoAndStop(kSetFrame);
             return;
@@ -48,7 +52,7 @@ private:
     }
 
     void check() {
-        if (!segments_.showFrames(member_.targets) || !flags().statue_seen) return;
+        if (!segments_.showFrames(member_.targets) || !marker_.admits()) return;
         flags().*member_.set = true;
         segments_.disarm();
         gotoAndStop(kSetFrame);
@@ -56,6 +60,7 @@ private:
 
     const StatueMember& member_;
     TurningSegments segments_;
+    ClueMarker marker_;
 };
 
 // A statue as the room shows it: 1 as found, 2 its close-up, 3 set.
