@@ -21,6 +21,8 @@ const LookStates kLooks[] = {
      {{&V::knife_used, 6}, {&V::handle_hitted4, 5}, {&V::handle_hitted3, 4}, {&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}},
     // "f1": the lamp door, open once its lamps were repeated, or with the sheet in its slot
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
+    // "f1": the ceiling lamp with one bulb in, then both in and lit
+    {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the rod gone from the wall
