@@ -33,6 +33,9 @@ const LookStates kLooks[] = {
     // "f3": the cushion slit, the sack cut open
     {"Symbol93_853", {{&V::penknife_hitted, 3}}},
     {"F3_Sack", {{&V::penknife_hitted1, 3}}},
+    // "f5": the wheel machine solved, the cupboard of cups open
+    {"F5_WheelMachine", {{&V::wheel_solved, 3}}},
+    {"F5_CupCupboard", {{&V::cups_used, 3}}},
     // "f5": the wheel mounted beside the cups picture
     {"Symbol181_1086", {{&V::wheel_hitted, 3}}},
 };
