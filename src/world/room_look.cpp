@@ -14,6 +14,8 @@ struct LookStates {
 
 // The looks, each with its states; frame 1 is the look before any of them.
 const LookStates kLooks[] = {
+    // "main": the safe open
+    {"Main_Safe", {{&V::num_352_used, 3}}},
     // "main": the button panel solved, its handles inside until taken
     {"Main_ButtonPanel", {{&V::handle_taken, 4}, {&V::SES_used, 3}}},
     // "f1": the handle plate with one to four handles in, then open
