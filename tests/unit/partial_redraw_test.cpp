@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
@@ -18,6 +19,8 @@
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "game/game.h"
+#include "kit/refusal.h"
+#include "runtime/hit_test.h"
 
 namespace {
 
@@ -65,6 +68,13 @@ protected:
             for (int x = 0; x < size().width; ++x)
                 if (!(fresh.pixel(x, y) == keptCanvas_->pixel(x, y))) ++differing;
         return differing;
+    }
+
+    std::vector<rt::Color> keptPixels() const {
+        std::vector<rt::Color> pixels;
+        for (int y = 0; y < size().height; ++y)
+            for (int x = 0; x < size().width; ++x) pixels.push_back(keptCanvas_->pixel(x, y));
+        return pixels;
     }
 
     void playFor(double ms, double step, const std::string& where) {
@@ -159,6 +169,37 @@ TEST_P(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     moved.x -= 7;
     EXPECT_FALSE(watch_.look(stage().root()).none()) << "moving back is a change too";
     EXPECT_TRUE(watch_.look(stage().root()).none());
+}
+
+// The pressed look and the refusal come and go in the changed regions, and
+// leave the picture exactly as it was.
+TEST_P(PartialRedraw, ThePressedRingAndTheRefusalLeaveThePictureAsItWas) {
+    stage().advanceBy(8000);
+    root().beginPlay();
+    root().screen.root().gotoAndStop(4);
+    stage().advanceBy(3000);
+    drawChanges();
+    const std::vector<rt::Color> before = keptPixels();
+    rt::Clip& spot = *root().screen.root().child("holder")->child("dor")->child("m1");
+    const rt::Box box = rt::stageBounds(spot);
+    const float x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    stage().pointerDown(x, y);
+    ASSERT_EQ(stage().pressedButton(), &spot);
+
+    drawChanges();
+    EXPECT_EQ(differingPixels(), 0) << "pressed";
+    EXPECT_NE(keptPixels(), before) << "the ring shows";
+    stage().pointerMove(x + 400, y);
+    stage().pointerUp(x + 400, y);
+    drawChanges();
+    EXPECT_EQ(differingPixels(), 0) << "released outside";
+    EXPECT_EQ(keptPixels(), before);
+
+    game::refuse(spot);
+    playFor(200, 1000.0 / 30, "refusing");
+    EXPECT_NE(keptPixels(), before) << "the refusal shows";
+    playFor(600, 1000.0 / 30, "refused");  // a fresh picture has no ring: neither has the kept one
+    EXPECT_FALSE(game::showsRefusal(spot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw, testing::Values(OutputSize{960, 640}, OutputSize{1920, 1080}),
