@@ -2,49 +2,14 @@
 
 #include <algorithm>
 
+#include "render/tile_runs.h"
+
 namespace render {
 
-namespace {
-
-// Runs of blending tiles along each row of tiles; a run just like the one
-// above it (the same columns) lengthens that one.
-std::vector<PixelRect> blendingRuns(const std::vector<std::uint8_t>& blending, int across, int down,
-                                    const PixelRect& picture) {
-    constexpr int tile = AboveLayer::kTile;
-    std::vector<PixelRect> runs;
-    std::vector<std::size_t> reachingRow;  // the runs that reach the row above
-    for (int row = 0; row < down; ++row) {
-        std::vector<std::size_t> thisRow;
-        const std::uint8_t* line = blending.data() + static_cast<std::size_t>(row) * across;
-        for (int column = 0; column < across;) {
-            if (!line[column]) {
-                ++column;
-                continue;
-            }
-            const int from = column;
-            while (column < across && line[column]) ++column;
-            const PixelRect run =
-                PixelRect{picture.x + from * tile, picture.y + row * tile, (column - from) * tile, tile}.meet(picture);
-            auto above = std::find_if(reachingRow.begin(), reachingRow.end(),
-                                      [&](std::size_t i) { return runs[i].x == run.x && runs[i].w == run.w; });
-            if (above != reachingRow.end()) {
-                runs[*above].h = run.y + run.h - runs[*above].y;
-                thisRow.push_back(*above);
-            } else {
-                thisRow.push_back(runs.size());
-                runs.push_back(run);
-            }
-        }
-        reachingRow = std::move(thisRow);
-    }
-    return runs;
-}
-
-}  // namespace
-
 void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const PixelRect& picture, const rt::Clip& after) {
-    const int across = (picture.w + kTile - 1) / kTile, down = (picture.h + kTile - 1) / kTile;
-    std::vector<std::uint8_t> blending(static_cast<std::size_t>(across) * down, 0);
+    const TileGrid grid{picture, kTile};
+    const int across = grid.across();
+    std::vector<std::uint8_t> blending(static_cast<std::size_t>(across) * grid.down(), 0);
     hiding_ = std::make_unique<Pixels>(overBlack.width(), overBlack.height());
     for (int y = picture.y; y < picture.y + picture.h; ++y) {
         const std::uint32_t* black = overBlack.row(y);
@@ -56,7 +21,7 @@ void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const Pi
             else if (black[x] != kBlack || white[x] != kWhite) blending[tileRow + (x - picture.x) / kTile] = 1;
         }
     }
-    blending_ = blendingRuns(blending, across, down, picture);
+    blending_ = tileRuns(blending, grid);
     after_ = after.weak_from_this();
 }
 
