@@ -3,8 +3,8 @@
 // card carries its buttons and its words in three steps, the code only in
 // the last.
 
+#include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,12 +110,34 @@ TEST(HintCards, EveryCardHasItsButtonsTitleAndThreeSteps) {
 
 // The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
 // words in capitals ("FIREBALL").
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
 std::vector<std::string> codesIn(const std::string& answer) {
-    static const std::regex code(R"(\d+(?: \d+)+|[A-Z]{4,})");
     std::vector<std::string> codes;
-    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), code); it != std::sregex_iterator(); ++it)
-        codes.push_back(it->str());
+    for (std::size_t at = 0; at < answer.size();) {
+        std::size_t end = at;
+        if (isCapital(answer[at])) {
+            while (end < answer.size() && isCapital(answer[end])) ++end;
+            if (end - at >= 4) codes.push_back(answer.substr(at, end - at));
+        } else if (isDigit(answer[at])) {
+            int numbers = 0;
+            for (std::size_t next = at; next < answer.size() && isDigit(answer[next]); ++numbers) {
+                while (next < answer.size() && isDigit(answer[next])) ++next;
+                end = next;
+                if (next + 1 < answer.size() && answer[next] == ' ' && isDigit(answer[next + 1])) ++next;
+            }
+            if (numbers >= 2) codes.push_back(answer.substr(at, end - at));
+        }
+        at = std::max(end, at + 1);
+    }
     return codes;
+}
+
+TEST(HintCards, CodesAreFoundInTheAnswersWords) {
+    EXPECT_EQ(codesIn("Set 3 5 2 and take it; then FIREBALL, not Fi or 12."),
+              (std::vector<std::string>{"3 5 2", "FIREBALL"}));
+    EXPECT_EQ(codesIn("press 1 2 4 6 3 5 5 3 6 4 2 1."), std::vector<std::string>{"1 2 4 6 3 5 5 3 6 4 2 1"});
 }
 
 // The first two steps teach: they never give away what the answer tells.
