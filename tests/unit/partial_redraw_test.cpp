@@ -2,8 +2,9 @@
 // the game is played through the loader, the menu and every room, with the
 // items flying into the bar and the pointer passing over the hotspots, and
 // after each step the picture drawn region by region (over the backdrop
-// kept under the snow, where there is one) is compared pixel for pixel with
-// one drawn afresh, at the stage's size and at a larger one.
+// kept under the snow, where there is one, and under what is kept above
+// it) is compared pixel for pixel with one drawn afresh, at the stage's
+// size and at a larger one.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
         if (change.whole) kept_->draw(stage());
         else if (!change.none()) kept_->drawRegions(stage(), change.regions, watch_);
         overBackdrop_ = overBackdrop_ || kept_->drawsOverBackdrop();
+        aboveKept_ = aboveKept_ || kept_->keepsAbove();
     }
 
     // The number of pixels where the kept picture differs from a fresh one.
@@ -99,6 +101,7 @@ protected:
     std::unique_ptr<render::StageRenderer> kept_;
     rt::PictureWatch watch_;
     bool overBackdrop_ = false;  // some picture was drawn over a kept backdrop
+    bool aboveKept_ = false;     // and under what was kept above the moving layer
 };
 
 TEST_P(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
@@ -106,6 +109,30 @@ TEST_P(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
     for (int part = 0; part < 8; ++part) playFor(1000, 100, "loader and menu");
     passPointerOver("menu");
     EXPECT_TRUE(overBackdrop_) << "the snow falls over a kept backdrop";
+    EXPECT_TRUE(aboveKept_) << "and under the menu kept above it";
+}
+
+// Tick by tick, as the window draws: the snow's deeper layers move every
+// other tick, and the buttons above it change while it falls.
+TEST_P(PartialRedraw, ChangesAboveTheFallingSnowMatchAWholeRedraw) {
+    stage().advanceBy(9000);
+    drawChanges();
+    playFor(1000, 1000.0 / 30, "menu, snow falling");
+    ASSERT_TRUE(kept_->keepsAbove()) << "the menu is kept above the snow";
+    rt::Clip* play = root().screen.child("play_btn");
+    ASSERT_TRUE(play);
+    play->visible = false;
+    playFor(200, 1000.0 / 30, "menu, the play button hidden");
+    play->visible = true;
+    play->alpha = 0.5f;
+    playFor(200, 1000.0 / 30, "menu, the play button faded");
+    play->alpha = 1;
+    for (int step = 0; step < 6; ++step) {
+        play->x += 3;
+        playFor(1000.0 / 30, 1000.0 / 30, "menu, the play button moving");
+    }
+    playFor(500, 1000.0 / 30, "menu, the play button still again");
+    EXPECT_TRUE(kept_->keepsAbove()) << "kept again once the buttons are still";
 }
 
 TEST_P(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
