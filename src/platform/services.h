@@ -76,6 +76,8 @@ public:
     // else is refused. False when the page is refused or cannot be opened
     // at once; a failure found only later goes to the late failure handler.
     virtual bool open(const std::string& url) = 0;
+    // The address of `url` as the player would give it to a browser by hand.
+    virtual std::string shownAddress(const std::string& url) const { return url; }
     // Called on the game thread with the address of a page that open() took
     // but that turned out not to open; an empty handler stops the calls.
     void onLateFailure(std::function<void(const std::string& url)> handler) { lateFailure_ = std::move(handler); }

@@ -1,7 +1,8 @@
 #include "runtime/art_close_up_rules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <set>
 
 namespace rt {
@@ -29,9 +30,10 @@ bool inBand(Point p, const TitleBand& band) {
     return p.x >= band.x && p.x <= band.x + band.w && p.y >= band.y && p.y <= band.y + band.h;
 }
 
+// "m" and a number: m1, m12. (No std::regex: GCC 12 warns falsely inside it under the sanitizers.)
 bool isHotspotName(const std::string& name) {
-    static const std::regex hotspot("m[0-9]+");
-    return std::regex_match(name, hotspot);
+    return name.size() > 1 && name[0] == 'm' &&
+           std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // What a close-up shows on its title band's frames: the close-up's own

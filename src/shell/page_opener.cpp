@@ -18,7 +18,7 @@ void PageOpener::showNotice(const std::string& url) {
     notOpened.emit();
     rt::Clip* notice = screen_.child("pageNotice");
     if (!notice) return;
-    if (rt::Clip* address = notice->child("address_txt")) address->text = url;
+    if (rt::Clip* address = notice->child("address_txt")) address->text = browser_ ? browser_->shownAddress(url) : url;
     notice->visible = true;
     if (rt::Clip* close = notice->child("closeBtn"))
         close->arm(rt::PointerEvent::Click, "closePageNotice", [notice](const rt::PointerInfo&) { notice->visible = false; });

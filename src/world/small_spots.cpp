@@ -18,12 +18,13 @@ public:
     }
 };
 
-// A hotspot whose close-up (frame 2) holds one item `sk`; frames 1 and 3
-// are looks in the room.
+// A hotspot whose close-up (frame 2) holds one item `sk`; in the room,
+// frame 1 shows the item lying there, frame 3 the place once it is taken.
 class PickUpHotspot final : public GameClip {
 public:
     PickUpHotspot(const rt::ClipInit& init, const PickUp& item) : GameClip(init) {
-        stopOn({1, 3});
+        onFrame(1, [this, item] { restore({{item.taken, 3}}); });
+        stopOn({3});
         onFrame(2, [this, item] {
             stop();
             pickUp(item.spot, item.taken, item.item);

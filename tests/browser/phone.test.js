@@ -1,6 +1,6 @@
 // The phone page's tests: the way into a game and a save kept across a
-// reload, hiding the page, the back gesture, and the whole golden path, all
-// by touch (phone.js has the phone and the script player).
+// reload, hiding the page, the back gesture, a page that will not open, and
+// the whole golden path, all by touch (phone.js has the phone and the script player).
 //   node --test phone.test.js
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -103,6 +103,19 @@ describe('Six Rooms on a phone', () => {
       await phone.until('expect label . == "playpage"', 30000);
       await phone.tapClip('loadbtn');
       await phone.until('expect label . == "main"');
+    }));
+
+  test('a page the browser will not open gives a notice with its full address', (t) =>
+    withPhone(t, async (phone) => {
+      await playLine(phone, 'new-game', 'new game');
+      await phone.until('expect label . == "main"');
+      await phone.page.evaluate(() => { window.open = () => null; });  // a blocked pop-up
+      await phone.tapClip('walk_btn');
+      await phone.until('expect shown pageNotice == true');
+      const address = new URL('pages/walkthrough.html', phone.page.url()).href;
+      await phone.until(`expect text pageNotice/address_txt == ${JSON.stringify(address)}`);
+      await phone.tapClip('pageNotice/closeBtn');
+      await phone.until('expect shown pageNotice == false');
     }));
 
   test('the whole golden path by touch, to the level-complete screen and its score', {timeout: 30 * 60 * 1000},

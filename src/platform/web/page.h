@@ -12,6 +12,8 @@ void showPixels(const std::uint8_t* rgba, int x, int y, int width, int height);
 // Opens an address of the site, or of the web, in a new tab; false when the
 // browser would not (a blocked pop-up).
 bool openInNewTab(const std::string& url);
+// A site address ("pages/privacy.html") in full, from the page's own address.
+std::string fullAddress(const std::string& address);
 // The game said goodbye: the page shows its closing screen.
 void showClosingScreen();
 // The browser's word on the network: navigator.onLine.

@@ -21,4 +21,9 @@ bool WebBrowser::open(const std::string& url) {
     return !address.empty() && openInNewTab(address);
 }
 
+std::string WebBrowser::shownAddress(const std::string& url) const {
+    const std::string address = siteAddress(url);
+    return address.empty() ? url : fullAddress(address);
+}
+
 }  // namespace web

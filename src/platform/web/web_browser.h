@@ -13,6 +13,8 @@ inline constexpr const char* kPagesFolder = "/data/pages";
 class WebBrowser final : public platform::BrowserService {
 public:
     bool open(const std::string& url) override;
+    // The site's address in full (https://.../pages/walkthrough.html).
+    std::string shownAddress(const std::string& url) const override;
 };
 
 // The site's address of a page: a file address in kPagesFolder becomes

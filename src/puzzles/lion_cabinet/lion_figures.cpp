@@ -22,12 +22,15 @@ public:
     }
 };
 
-// The library cabinet's nested hotspot: the figure lies in its close-up.
+// The library cabinet's nested hotspot: the figure lies in its close-up;
+// in the view the niche is empty once it is taken (frame 3).
 class CabinetLion final : public GameClip {
 public:
     explicit CabinetLion(const rt::ClipInit& init) : GameClip(init) {
-        for (int frame = 1; frame <= 3; ++frame) onFrame(frame, [this] { stop(); });
+        onFrame(1, [this] { restore({{&V::lion_taken2, 3}}); });
+        onFrame(2, [this] { stop(); });
         onFrame(2, [this] { lionFigure(*this, &V::lion_taken2); });
+        onFrame(3, [this] { stop(); });
     }
 };
 
