@@ -14,6 +14,8 @@ struct LookStates {
 
 // The looks, each with its states; frame 1 is the look before any of them.
 const LookStates kLooks[] = {
+    // "main": the safe open
+    {"Main_Safe", {{&V::num_352_used, 3}}},
     // "main": the button panel solved, its handles inside until taken
     {"Main_ButtonPanel", {{&V::handle_taken, 4}, {&V::SES_used, 3}}},
     // "f1": the handle plate with one to four handles in, then open
@@ -21,6 +23,8 @@ const LookStates kLooks[] = {
      {{&V::knife_used, 6}, {&V::handle_hitted4, 5}, {&V::handle_hitted3, 4}, {&V::handle_hitted2, 3}, {&V::handle_hitted1, 2}}},
     // "f1": the lamp door, open once its lamps were repeated, or with the sheet in its slot
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
+    // "f1": the ceiling lamp with one bulb in, then both in and lit
+    {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the rod gone from the wall
@@ -31,6 +35,9 @@ const LookStates kLooks[] = {
     // "f3": the cushion slit, the sack cut open
     {"Symbol93_853", {{&V::penknife_hitted, 3}}},
     {"F3_Sack", {{&V::penknife_hitted1, 3}}},
+    // "f5": the wheel machine solved, the cupboard of cups open
+    {"F5_WheelMachine", {{&V::wheel_solved, 3}}},
+    {"F5_CupCupboard", {{&V::cups_used, 3}}},
     // "f5": the wheel mounted beside the cups picture
     {"Symbol181_1086", {{&V::wheel_hitted, 3}}},
 };

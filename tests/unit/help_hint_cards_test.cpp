@@ -4,6 +4,7 @@
 // the last.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -108,28 +109,32 @@ TEST(HintCards, EveryCardHasItsButtonsTitleAndThreeSteps) {
     EXPECT_EQ(hint.child("nudge_txt"), nullptr);
 }
 
-// The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
-// words in capitals ("FIREBALL").
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+// The end of the run of `kind` characters from `at`.
+std::size_t runEnd(const std::string& text, std::size_t at, int (*kind)(int)) {
+    while (at < text.size() && kind(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
 
+// The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
+// words in capitals ("FIREBALL"). Read by hand: GCC 12 warns falsely inside
+// std::regex under the sanitizers.
 std::vector<std::string> codesIn(const std::string& answer) {
     std::vector<std::string> codes;
     for (std::size_t at = 0; at < answer.size();) {
-        std::size_t end = at;
-        if (isCapital(answer[at])) {
-            while (end < answer.size() && isCapital(answer[end])) ++end;
-            if (end - at >= 4) codes.push_back(answer.substr(at, end - at));
-        } else if (isDigit(answer[at])) {
-            int numbers = 0;
-            for (std::size_t next = at; next < answer.size() && isDigit(answer[next]); ++numbers) {
-                while (next < answer.size() && isDigit(answer[next])) ++next;
-                end = next;
-                if (next + 1 < answer.size() && answer[next] == ' ' && isDigit(answer[next + 1])) ++next;
+        std::size_t end = runEnd(answer, at, std::isdigit);
+        if (end > at) {
+            int numbers = 1;
+            while (end + 1 < answer.size() && answer[end] == ' ' && std::isdigit(static_cast<unsigned char>(answer[end + 1]))) {
+                end = runEnd(answer, end + 1, std::isdigit);
+                ++numbers;
             }
-            if (numbers >= 2) codes.push_back(answer.substr(at, end - at));
+            if (numbers > 1) codes.push_back(answer.substr(at, end - at));
+        } else {
+            end = runEnd(answer, at, std::isupper);
+            if (end - at >= 4) codes.push_back(answer.substr(at, end - at));
+            end = std::max(end, at + 1);
         }
-        at = std::max(end, at + 1);
+        at = end;
     }
     return codes;
 }

@@ -44,14 +44,13 @@ public:
         onFrame(kSheetFrame, [this] { atSheetSlot(); });
         onFrame(kLampsFrame, [this] { atLamps(); });
         lockSpan({.lockAt = 4, .unlockAt = 12});
-        onFrame(kOpenedFrame, [this] {
-            stop();
-            armPassage(requireChild("r1"), "f2");
-        });
-        onFrame("s1", [this] {
-            showMainView(*this);
-            armPassage(requireChild("r1"), "f2");
-        });
+        // Open, just now (13) or on a later visit ("s1"): the back button
+        // shows again beside the doorway.
+        for (const FrameRef& open : {FrameRef(kOpenedFrame), FrameRef("s1")})
+            onFrame(open, [this] {
+                showMainView(*this);
+                armPassage(requireChild("r1"), "f2");
+            });
     }
 
 private:
