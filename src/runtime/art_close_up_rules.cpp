@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <algorithm>
 #include <cmath>
-#include <string>
 #include <set>
+#include <string>
+#include <tuple>
 
 namespace rt {
 
@@ -107,9 +107,9 @@ private:
                 if (isTitle(shape, Affine{}, band_.frames) && spansMeet(shape.frames, placement.frames))
                     ownTitles_.push_back(placedBox(shape, Affine{}));
             const Symbol* child = library_.find(placement.symbol);
-            if (ownTitles_.empty()) continue;
+            if (ownTitles_.empty() || !child) continue;
             Affine placed = Affine::of(placement.transformAt(placement.keys.front().frame));
-            if (child && coversOwnTitleBadly(*child, placed, 0)) titlesOverOwn_.push_back(child->name);
+            if (coversOwnTitleBadly(*child, placed, 0)) titlesOverOwn_.push_back(child->name);
         }
     }
 
@@ -148,8 +148,8 @@ private:
 };
 
 // The hotspots of every room view, main or nested: symbols placed as
-// `m<N>` in a symbol that is placed as a view.
-std::set<const Symbol*> roomViewHotspots(const ArtLibrary& library) {
+// `m<N>` in a symbol that is placed as a view; in file order, for steady messages.
+std::vector<const Symbol*> roomViewHotspots(const ArtLibrary& library) {
     std::set<const Symbol*> hotspots;
     for (const auto& entry : library.all())
         for (const Placement& placement : entry.second->placements) {
@@ -159,7 +159,11 @@ std::set<const Symbol*> roomViewHotspots(const ArtLibrary& library) {
                 if (const Symbol* hotspot = library.find(spot.symbol); hotspot && isHotspotName(spot.name))
                     hotspots.insert(hotspot);
         }
-    return hotspots;
+    std::vector<const Symbol*> ordered(hotspots.begin(), hotspots.end());
+    std::sort(ordered.begin(), ordered.end(), [](const Symbol* a, const Symbol* b) {
+        return std::tie(a->sourceFile, a->name) < std::tie(b->sourceFile, b->name);
+    });
+    return ordered;
 }
 
 }  // namespace
