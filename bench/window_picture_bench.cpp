@@ -58,7 +58,7 @@ void WindowPicture(benchmark::State& state) {
         for (const render::PixelRect& r : renderer.drawRegions(stage, change.regions, watch))
             pixels += static_cast<std::int64_t>(r.w) * r.h;
     };
-    for (int i = 0; i < 3; ++i) picture();  // a backdrop is kept by now
+    for (int i = 0; i < 6; ++i) picture();  // a backdrop, and what lies above the moving layer, are kept by now
     pixels = 0;
     for (auto _ : state) picture();
     state.SetLabel(kScreenNames[state.range(0)]);

@@ -4,11 +4,7 @@
 
 namespace render {
 
-namespace {
-
 bool drawnOnce(const rt::Clip& c) { return c.filters.empty() && c.brightness <= 0; }
-
-}  // namespace
 
 bool Backdrop::canKeepBefore(const rt::Clip& clip) {
     if (!clip.parent()) return false;

@@ -13,6 +13,9 @@
 
 namespace render {
 
+// Drawn once, at one place: no filter copies it and no brightness draws it again.
+bool drawnOnce(const rt::Clip& clip);
+
 class Backdrop {
 public:
     // A backdrop may be kept before `clip` when drawing reaches it once, at

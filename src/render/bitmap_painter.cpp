@@ -42,10 +42,13 @@ bool unscaled(const rt::Matrix& m) {
 // Scaled, neither turned nor flipped.
 bool upright(const rt::Matrix& m) { return m.a > 0 && m.d > 0 && m.b == 0 && m.c == 0; }
 
-void blendUnscaled(Pixels& out, const rt::Bitmap& bitmap, int left, int top, std::uint32_t alpha256) {
+// The pixels of `part` of the bitmap, its corner at (left, top) (the
+// bitmap's, not the part's).
+void blendUnscaled(Pixels& out, const rt::Bitmap& bitmap, const PixelRect& part, int left, int top,
+                   std::uint32_t alpha256) {
     const PixelRect& clip = out.clip();
-    const int x0 = std::max(left, clip.x), x1 = std::min(left + bitmap.width(), clip.x + clip.w);
-    const int y0 = std::max(top, clip.y), y1 = std::min(top + bitmap.height(), clip.y + clip.h);
+    const int x0 = std::max(left + part.x, clip.x), x1 = std::min(left + part.x + part.w, clip.x + clip.w);
+    const int y0 = std::max(top + part.y, clip.y), y1 = std::min(top + part.y + part.h, clip.y + clip.h);
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* source = bitmap.row(y - top) + (x0 - left);
         std::uint32_t* target = out.row(y) + x0;
@@ -77,21 +80,46 @@ void blendTransformed(Pixels& out, const rt::Bitmap& bitmap, const rt::Matrix& m
     }
 }
 
+rt::Matrix placedAt(const rt::PlacedBitmap& placed, const rt::Matrix& parent) {
+    rt::Matrix m = parent;
+    m.tx += parent.a * placed.x + parent.c * placed.y;
+    m.ty += parent.b * placed.x + parent.d * placed.y;
+    return m;
+}
+
 }  // namespace
+
+PixelRect BitmapPainter::reach(const rt::PlacedBitmap& placed, const rt::Matrix& parent) {
+    const rt::Bitmap* bitmap = placed.picture.get();
+    if (!bitmap || bitmap->empty()) return {};
+    const rt::Matrix m = placedAt(placed, parent);
+    const int left = static_cast<int>(std::lround(m.tx)), top = static_cast<int>(std::lround(m.ty));
+    if (unscaled(m)) {
+        const PixelRect& shown = sprites_.shownPart(*bitmap);
+        return {left + shown.x, top + shown.y, shown.w, shown.h};
+    }
+    if (upright(m)) {
+        const Sprite& sprite = sprites_.of(*bitmap, m.a, m.d);
+        return {left + sprite.left, top + sprite.top, sprite.pixels.width(), sprite.pixels.height()};
+    }
+    rt::Box box = rt::Box{0, 0, float(bitmap->width()), float(bitmap->height())}.transformed(m);
+    const int x0 = static_cast<int>(std::floor(box.left)), y0 = static_cast<int>(std::floor(box.top));
+    return {x0, y0, static_cast<int>(std::ceil(box.right)) - x0, static_cast<int>(std::ceil(box.bottom)) - y0};
+}
 
 void BitmapPainter::draw(const rt::PlacedBitmap& placed, const rt::Matrix& parent, float alpha, Pixels& pixels) {
     const rt::Bitmap* bitmap = placed.picture.get();
     if (!bitmap || bitmap->empty() || alpha <= 0) return;
-    rt::Matrix m = parent;
-    m.tx += parent.a * placed.x + parent.c * placed.y;
-    m.ty += parent.b * placed.x + parent.d * placed.y;
+    const rt::Matrix m = placedAt(placed, parent);
     std::uint32_t alpha256 = static_cast<std::uint32_t>(std::lround(std::min(alpha, 1.f) * 256));
     const int left = static_cast<int>(std::lround(m.tx)), top = static_cast<int>(std::lround(m.ty));
     if (unscaled(m)) {
-        blendUnscaled(pixels, *bitmap, left, top, alpha256);
+        blendUnscaled(pixels, *bitmap, sprites_.shownPart(*bitmap), left, top, alpha256);
     } else if (upright(m)) {
         const Sprite& sprite = sprites_.of(*bitmap, m.a, m.d);
-        if (!sprite.pixels.empty()) blendUnscaled(pixels, sprite.pixels, left + sprite.left, top + sprite.top, alpha256);
+        const rt::Bitmap& scaled = sprite.pixels;
+        if (!scaled.empty())
+            blendUnscaled(pixels, scaled, {0, 0, scaled.width(), scaled.height()}, left + sprite.left, top + sprite.top, alpha256);
     } else {
         blendTransformed(pixels, *bitmap, m, alpha256);
     }

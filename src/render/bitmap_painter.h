@@ -15,6 +15,8 @@ class BitmapPainter {
 public:
     // `m` takes the clip's coordinates to the pixels'.
     void draw(const rt::PlacedBitmap& placed, const rt::Matrix& m, float alpha, Pixels& pixels);
+    // Whole pixels around all that draw() touches for `placed`.
+    PixelRect reach(const rt::PlacedBitmap& placed, const rt::Matrix& m);
     // Ends a picture: sprites not drawn for a while are dropped.
     void endFrame() { sprites_.endFrame(); }
 

@@ -41,9 +41,40 @@ ShadowShape shadowOf(const std::vector<rt::Point>& outline, const std::vector<in
     return shadow;
 }
 
-}  // namespace
+// A stroke's mitred corners reach this many widths from its middle line at most.
+constexpr float kStrokeReach = 3;
 
-Mesh buildMesh(const rt::Shape& shape, float detail) {
+rt::Box padded(rt::Box box, float by) {
+    return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+}
+
+void addPoints(rt::Box& box, const std::vector<MeshVertex>& vertices) {
+    for (const MeshVertex& v : vertices) box.add(v.p);
+}
+
+rt::Box strokeReach(const StrokePath& stroke) {
+    rt::Box box;
+    for (rt::Point p : stroke.points) box.add(p);
+    return padded(box, stroke.width * kStrokeReach);
+}
+
+rt::Box reachOf(const Mesh& mesh) {
+    rt::Box box;
+    addPoints(box, mesh.fill.vertices);
+    for (const Contour& edge : mesh.edges) addPoints(box, edge);
+    addPoints(box, mesh.sheen.vertices);
+    if (mesh.shadow) {
+        rt::Box shadow;
+        addPoints(shadow, mesh.shadow->area.vertices);
+        addPoints(shadow, mesh.shadow->outline);
+        box.add(padded(shadow, mesh.shadow->blur));
+    }
+    if (mesh.stroke) box.add(strokeReach(*mesh.stroke));
+    for (const StrokePath& line : mesh.grain) box.add(strokeReach(line));
+    return box;
+}
+
+Mesh buildMeshOnly(const rt::Shape& shape, float detail) {
     Mesh mesh;
     std::vector<rt::Point> outline = shapeOutline(shape, detail);
     if (outline.empty()) return mesh;
@@ -60,6 +91,14 @@ Mesh buildMesh(const rt::Shape& shape, float detail) {
     std::optional<rt::Color> ink = open && !shape.stroke ? shape.fill : shape.stroke;
     if (ink && shape.strokeWidth > 0)
         mesh.stroke = StrokePath{outline, !open, shape.strokeWidth, withAlpha(*ink, shape.alpha)};
+    return mesh;
+}
+
+}  // namespace
+
+Mesh buildMesh(const rt::Shape& shape, float detail) {
+    Mesh mesh = buildMeshOnly(shape, detail);
+    mesh.reach = reachOf(mesh);
     return mesh;
 }
 

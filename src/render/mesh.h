@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/art_model.h"
+#include "runtime/geometry.h"
 
 namespace render {
 
@@ -45,6 +46,9 @@ struct Mesh {
     std::optional<ShadowShape> shadow;
     Triangles sheen;                // a material's light and shade over the fill
     std::vector<StrokePath> grain;  // a material's lines over the fill
+    // Around all the mesh covers, strokes' corners and shadow's blur too;
+    // feathered edges reach a pixel or two further on screen.
+    rt::Box reach;
 };
 
 // `detail` is the number of screen pixels per local unit, so curves get as

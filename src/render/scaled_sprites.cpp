@@ -12,39 +12,62 @@ namespace {
 // About three seconds of pictures at the game's rate.
 constexpr int kIdleFramesKept = 90;
 
-// The scaled picture cut down to the rectangle around its pixels that show.
-Sprite trimmed(const rt::Bitmap& scaled) {
-    int left = scaled.width(), right = 0, top = scaled.height(), bottom = 0;
-    for (int y = 0; y < scaled.height(); ++y) {
-        const std::uint32_t* row = scaled.row(y);
-        for (int x = 0; x < scaled.width(); ++x) {
+// The rectangle around the pixels that show; empty when none does.
+PixelRect shownPartOf(const rt::Bitmap& picture) {
+    int left = picture.width(), right = 0, top = picture.height(), bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint32_t* row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x) {
             if (!row[x]) continue;
             left = std::min(left, x), right = std::max(right, x + 1);
             top = std::min(top, y), bottom = std::max(bottom, y + 1);
         }
     }
     if (left >= right) return {};
-    Sprite sprite{rt::Bitmap(right - left, bottom - top), left, top};
-    for (int y = top; y < bottom; ++y) std::copy(scaled.row(y) + left, scaled.row(y) + right, sprite.pixels.row(y - top));
+    return {left, top, right - left, bottom - top};
+}
+
+// The scaled picture cut down to the rectangle around its pixels that show.
+Sprite trimmed(const rt::Bitmap& scaled) {
+    const PixelRect shown = shownPartOf(scaled);
+    if (shown.empty()) return {};
+    Sprite sprite{rt::Bitmap(shown.w, shown.h), shown.x, shown.y};
+    for (int y = 0; y < shown.h; ++y)
+        std::copy_n(scaled.row(shown.y + y) + shown.x, shown.w, sprite.pixels.row(y));
     return sprite;
 }
 
 }  // namespace
 
-const Sprite& ScaledSprites::of(const rt::Bitmap& bitmap, float scaleX, float scaleY) {
-    auto [it, added] = kept_.try_emplace({bitmap.identity(), scaleX, scaleY});
-    Kept& kept = it->second;
-    kept.idleFrames = 0;
-    if (added || kept.version != bitmap.version()) {
-        kept.sprite = trimmed(rt::scaledBitmap(bitmap, scaleX, scaleY));
-        kept.version = bitmap.version();
+template <class T, class K, class Make>
+const T& ScaledSprites::keptFor(std::map<K, Kept<T>>& kept, const K& key, const rt::Bitmap& bitmap, Make make) {
+    auto [it, added] = kept.try_emplace(key);
+    Kept<T>& entry = it->second;
+    entry.idleFrames = 0;
+    if (added || entry.version != bitmap.version()) {
+        entry.made = make();
+        entry.version = bitmap.version();
     }
-    return kept.sprite;
+    return entry.made;
+}
+
+template <class K, class T> void ScaledSprites::dropIdle(std::map<K, Kept<T>>& kept) {
+    for (auto it = kept.begin(); it != kept.end();)
+        it = ++it->second.idleFrames > kIdleFramesKept ? kept.erase(it) : std::next(it);
+}
+
+const Sprite& ScaledSprites::of(const rt::Bitmap& bitmap, float scaleX, float scaleY) {
+    return keptFor(sprites_, Key{bitmap.identity(), scaleX, scaleY}, bitmap,
+                   [&] { return trimmed(rt::scaledBitmap(bitmap, scaleX, scaleY)); });
+}
+
+const PixelRect& ScaledSprites::shownPart(const rt::Bitmap& bitmap) {
+    return keptFor(shownParts_, bitmap.identity(), bitmap, [&] { return shownPartOf(bitmap); });
 }
 
 void ScaledSprites::endFrame() {
-    for (auto it = kept_.begin(); it != kept_.end();)
-        it = ++it->second.idleFrames > kIdleFramesKept ? kept_.erase(it) : std::next(it);
+    dropIdle(sprites_);
+    dropIdle(shownParts_);
 }
 
 }  // namespace render

@@ -46,7 +46,11 @@ StageRenderer::StageRenderer(Pixels& output, TextPainter& text, Edges edges)
     batch_.fillInto(output);
 }
 
+// What was kept may no longer be what the stage shows.
 void StageRenderer::draw(const rt::Stage& stage) {
+    backdrop_.drop();
+    above_.drop();
+    moving_.clear();
     begin();
     drawWhole(stage);
     finish();
@@ -77,8 +81,15 @@ std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const 
         finish();
         return {output_.whole()};
     }
+    bool fresh = false;
+    if (backdrop_.before() && aboveToKeep(stage, watch, fresh)) {
+        std::vector<PixelRect> drawn = drawMoving(stage, watch, fresh);
+        finish();
+        return drawn;
+    }
     std::vector<PixelRect> drawn;
     watch_ = &watch;
+    if (const rt::Clip* kept = backdrop_.before()) span_ = spanFrom(watch, *kept, UINT64_MAX, backdrop_.path());
     for (const rt::Box& region : regions) {
         PixelRect rect = outputRect(region).meet(view_.picture());
         if (rect.empty()) continue;
@@ -88,16 +99,12 @@ std::vector<PixelRect> StageRenderer::drawRegions(const rt::Stage& stage, const 
                           static_cast<float>(rect.y + rect.h)}
                       .transformed(stretch_.inverse());
         output_.setClip(rect);
-        if (backdrop_.before()) {
-            backdrop_.restore(output_, rect);
-            passing_ = true;
-        } else {
-            output_.fill(rect, kWhite);
-        }
+        if (span_) backdrop_.restore(output_, rect);
+        else output_.fill(rect, kWhite);
         drawClip(stage.root(), stretch_, {});
-        passing_ = false;
         batch_.flush();
     }
+    span_.reset();
     watch_ = nullptr;
     output_.clearClip();
     finish();
@@ -118,7 +125,10 @@ void StageRenderer::finish() {
 // Worth it when a third of the picture or more changes, from the same clip
 // on as at the last picture; kept while nothing drawn before its clip changes.
 const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch) {
-    if (const rt::Clip* kept = backdrop_.before(); !kept || !watch.unchangedBefore(*kept)) backdrop_.drop();
+    if (const rt::Clip* kept = backdrop_.before(); !kept || !watch.unchangedBefore(*kept)) {
+        backdrop_.drop();
+        above_.drop();
+    }
     const rt::Clip* first = watch.firstChanged();
     const rt::Clip* candidate = std::exchange(backdropCandidate_, nullptr);
     if (backdrop_.before() || !first || !Backdrop::canKeepBefore(*first)) return nullptr;
@@ -139,17 +149,166 @@ void StageRenderer::keepBackdrop(const rt::Clip& clip) {
     backdrop_.keep(output_, clip);
 }
 
-bool StageRenderer::passedBy(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
-    if (&clip == backdrop_.before()) {
-        passing_ = false;
-        return false;
-    }
-    const std::vector<const rt::Clip*>& path = backdrop_.path();
-    if (std::find(path.begin(), path.end(), &clip) == path.end()) return true;
+StageRenderer::Span StageRenderer::spanFrom(const rt::PictureWatch& watch, const rt::Clip& first, std::uint64_t to,
+                                            std::vector<const rt::Clip*> around) const {
+    return {&watch, watch.placeOf(first).value_or(UINT64_MAX), to, std::move(around)};
+}
+
+StageRenderer::InSpan StageRenderer::inSpan(const rt::Clip& clip) const {
+    const std::optional<std::uint64_t> place = span_->watch->placeOf(clip);
+    if (!place || *place > span_->to) return InSpan::Outside;
+    if (*place >= span_->from) return InSpan::Inside;
+    const std::vector<const rt::Clip*>& around = span_->around;
+    return std::find(around.begin(), around.end(), &clip) == around.end() ? InSpan::Outside : InSpan::Around;
+}
+
+// A clip around the span: its children are drawn, not the clip itself.
+void StageRenderer::walkThrough(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
     for (const auto& child : clip.children()) drawClip(*child, m, paint);
+}
+
+namespace {
+
+bool drawnOnceWithAllAround(const rt::Clip& clip) {
+    for (const rt::Clip* c = &clip; c; c = c->parent())
+        if (!drawnOnce(*c)) return false;
     return true;
+}
+
+std::vector<const rt::Clip*> pathTo(const rt::Clip& clip) {
+    std::vector<const rt::Clip*> path;
+    for (const rt::Clip* c = &clip; c; c = c->parent()) path.push_back(c);
+    return path;
+}
+
+// Each place and the one before it, as one rectangle where they meet (the
+// same flake a few pixels on).
+std::vector<PixelRect> placesBeforeAndNow(const std::vector<PixelRect>& before, const std::vector<PixelRect>& now) {
+    std::vector<PixelRect> places;
+    const bool paired = before.size() == now.size();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (paired && !before[i].meet(now[i]).empty()) {
+            places.push_back(before[i].join(now[i]));
+            continue;
+        }
+        places.push_back(now[i]);
+        if (paired) places.push_back(before[i]);
+    }
+    if (!paired) places.insert(places.end(), before.begin(), before.end());
+    std::erase_if(places, [](const PixelRect& r) { return r.empty(); });
+    return places;
+}
+
+long areaOf(const std::vector<PixelRect>& rects) {
+    long area = 0;
+    for (const PixelRect& r : rects) area += static_cast<long>(r.w) * r.h;
+    return area;
+}
+
+}  // namespace
+
+// What lies above is kept after the later of the last clips to change at
+// this picture and the last (the snow's deeper layers move every other
+// tick), while nothing drawn after that clip changes; a new clip makes it
+// again.
+const rt::Clip* StageRenderer::aboveToKeep(const rt::Stage& stage, const rt::PictureWatch& watch, bool& fresh) {
+    const rt::Clip* last = watch.lastChanged();
+    std::shared_ptr<const rt::Clip> before = lastChanged_.lock();
+    lastChanged_ = last ? last->weak_from_this() : std::weak_ptr<const rt::Clip>();
+    std::optional<std::uint64_t> lastPlace = last ? watch.placeOf(*last) : std::nullopt;
+    std::optional<std::uint64_t> beforePlace = before ? watch.placeOf(*before) : std::nullopt;
+    const rt::Clip* after = beforePlace && (!lastPlace || *beforePlace > *lastPlace) ? before.get() : last;
+    const rt::Clip* kept = above_.after();
+    if (kept && kept == after && watch.unchangedAfter(*kept)) return kept;
+    above_.drop();
+    moving_.clear();
+    const std::optional<std::uint64_t> place = after ? watch.placeOf(*after) : std::nullopt;
+    if (!place || *place < watch.placeOf(*backdrop_.before()).value_or(UINT64_MAX) || !watch.unchangedAfter(*after) ||
+        !drawnOnceWithAllAround(*after))
+        return nullptr;
+    keepAbove(stage, watch, *after);
+    fresh = true;
+    return after;
+}
+
+void StageRenderer::keepAbove(const rt::Stage& stage, const rt::PictureWatch& watch, const rt::Clip& after) {
+    const PixelRect& picture = view_.picture();
+    Pixels overBlack(output_.width(), output_.height()), overWhite(output_.width(), output_.height());
+    Span above = spanFrom(watch, after, UINT64_MAX, pathTo(after));
+    ++above.from;  // the clip itself lies below
+    for (auto [base, colour] : {std::pair{&overBlack, AboveLayer::kBlack}, std::pair{&overWhite, AboveLayer::kWhite}}) {
+        base->fill(picture, colour);
+        filling_ = base;
+        batch_.fillInto(*base);
+        drawSpan(stage, above, picture);
+    }
+    filling_ = &output_;
+    batch_.fillInto(output_);
+    above_.keep(overBlack, overWhite, picture, after);
+}
+
+std::vector<PixelRect> StageRenderer::drawMoving(const rt::Stage& stage, const rt::PictureWatch& watch, bool fresh) {
+    const PixelRect& picture = view_.picture();
+    const rt::Clip& top = *above_.after();
+    Span moving = spanFrom(watch, *backdrop_.before(), watch.placeOf(top).value_or(0), backdrop_.path());
+    std::vector<PixelRect> reach;
+    span_ = moving;
+    gatherSpanReach(stage.root(), stretch_, reach);
+    span_.reset();
+    std::vector<PixelRect> dirty = placesBeforeAndNow(moving_, reach);
+    moving_ = std::move(reach);
+    const bool whole = fresh || areaOf(dirty) > static_cast<long>(picture.w) * picture.h;
+    if (whole) dirty = {picture};
+    std::vector<PixelRect> blending = whole ? std::vector<PixelRect>{} : above_.blendingMeeting(dirty);
+    dirty.insert(dirty.end(), blending.begin(), blending.end());
+    for (const PixelRect& rect : dirty) backdrop_.restore(output_, rect);
+    drawSpan(stage, std::move(moving), picture);
+    Span above = spanFrom(watch, top, UINT64_MAX, pathTo(top));
+    ++above.from;
+    if (whole) {
+        drawSpan(stage, std::move(above), picture);
+        return dirty;
+    }
+    for (const PixelRect& rect : dirty) above_.cover(output_, rect);
+    watch_ = &watch;
+    for (const PixelRect& rect : blending) {
+        region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
+                          static_cast<float>(rect.y + rect.h)}
+                      .transformed(stretch_.inverse());
+        drawSpan(stage, above, rect);
+    }
+    watch_ = nullptr;
+    return dirty;
+}
+
+void StageRenderer::drawSpan(const rt::Stage& stage, Span span, const PixelRect& within) {
+    span_ = std::move(span);
+    filling_->setClip(within);
+    drawClip(stage.root(), stretch_, {});
+    batch_.flush();
+    filling_->clearClip();
+    span_.reset();
+}
+
+void StageRenderer::gatherSpanReach(const rt::Clip& clip, const rt::Matrix& parent, std::vector<PixelRect>& out) {
+    const InSpan in = inSpan(clip);
+    if (in == InSpan::Outside || !clip.visible || clip.alpha <= 0) return;
+    const rt::Matrix m = parent * rt::localMatrix(clip);
+    if (in == InSpan::Inside && !drawnOnce(clip)) {  // copies spread around it: all it draws, with its children
+        if (const rt::Box* all = span_->watch->drawnBounds(clip)) out.push_back(outputRect(*all).meet(view_.picture()));
+        return;
+    }
+    if (in == InSpan::Inside) {
+        if (clip.symbol() || clip.textDef()) {
+            if (const rt::Box* own = span_->watch->ownBounds(clip)) out.push_back(outputRect(*own).meet(view_.picture()));
+        } else {
+            for (const rt::PlacedBitmap& placed : clip.bitmaps)
+                out.push_back(bitmaps_.reach(placed, m).meet(view_.picture()));
+        }
+    }
+    for (const auto& child : clip.children()) gatherSpanReach(*child, m, out);
 }
 
 // Whole output pixels around a region of the stage.
@@ -171,7 +330,11 @@ bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
     if (&clip == keepBefore_) keepBackdrop(clip);
-    if (passing_ && passedBy(clip, parent, inherited)) return;
+    if (span_) {
+        const InSpan in = inSpan(clip);
+        if (in == InSpan::Outside) return;
+        if (in == InSpan::Around) return walkThrough(clip, parent, inherited);
+    }
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
@@ -208,11 +371,25 @@ void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const 
         if (!s.frames.contains(clip.currentFrame())) continue;
         if (s.kind == rt::ShapeKind::Text)
             drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
+        else if (outsideClip(meshOf(s, scale), m))
+            continue;
         else if (isUprightRect(s, m))
             drawUprightRect(s, scale, m, paint);
         else
             emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
     }
+}
+
+// Feathered edges and rounding reach this many pixels past a mesh's reach.
+constexpr float kFeatherReach = 4;
+
+bool StageRenderer::outsideClip(const Mesh& mesh, const rt::Matrix& m) const {
+    const rt::Box px = mesh.reach.transformed(m);
+    const PixelRect& clip = filling_->clip();
+    return px.empty() || px.right + kFeatherReach < static_cast<float>(clip.x) ||
+           px.left - kFeatherReach > static_cast<float>(clip.x + clip.w) ||
+           px.bottom + kFeatherReach < static_cast<float>(clip.y) ||
+           px.top - kFeatherReach > static_cast<float>(clip.y + clip.h);
 }
 
 bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {

@@ -3,9 +3,12 @@
 // screenshot's. The stage is stretched to the whole output.
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "render/above_layer.h"
 #include "render/backdrop.h"
 #include "render/bitmap_painter.h"
 #include "render/draw_list.h"
@@ -30,7 +33,8 @@ public:
     StageRenderer(Pixels& output, TextPainter& text, Edges edges);
 
     // Draws the whole stage, fitted into the output and centred between
-    // dark bars as the viewport of the output's size places it.
+    // dark bars as the viewport of the output's size places it; forgets
+    // what was kept under and above a moving layer.
     void draw(const rt::Stage& stage);
     // Draws again only the given regions of the stage over what was drawn
     // before, as a whole redraw would draw them; clips `watch` saw outside a
@@ -39,17 +43,32 @@ public:
     // When most of the picture changes and the same clip was the first to
     // change twice running (a layer moving over a still screen), the
     // picture under that clip is kept as a backdrop, and later regions start
-    // from it while nothing under it changes.
+    // from it while nothing under it changes. Over a backdrop, what lies
+    // above the moving layer is kept too while it stays still: a picture
+    // then touches only the places of what moves, before and now (and
+    // ignores `regions`).
     std::vector<PixelRect> drawRegions(const rt::Stage& stage, const std::vector<rt::Box>& regions,
                                        const rt::PictureWatch& watch);
 
     // A backdrop is kept, and regions are drawn over it.
     bool drawsOverBackdrop() const { return backdrop_.before() != nullptr; }
+    // What lies above the moving layer is kept too.
+    bool keepsAbove() const { return above_.after() != nullptr; }
 
 private:
     // Which mesh of a shape suits drawing at a given size: shapes are cut
     // finer when drawn larger.
     using MeshKey = std::pair<const rt::Shape*, int>;
+
+    // The clips drawn in part of the drawing order, as the last look placed
+    // them: from `from` to `to`, and walked through on the way to them, the
+    // clips around the first of them (`around`).
+    struct Span {
+        const rt::PictureWatch* watch;
+        std::uint64_t from, to;
+        std::vector<const rt::Clip*> around;
+    };
+    enum class InSpan { Outside, Around, Inside };
 
     void begin();
     void finish();
@@ -60,13 +79,27 @@ private:
     // While a kept backdrop stands for all drawn before its clip: true when
     // `clip` needs no drawing of its own (it is in the backdrop, or around
     // the kept clip and only walked through to it).
-    bool passedBy(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited);
+    InSpan inSpan(const rt::Clip& clip) const;
+    void walkThrough(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited);
+    Span spanFrom(const rt::PictureWatch& watch, const rt::Clip& first, std::uint64_t to,
+                  std::vector<const rt::Clip*> around) const;
+    // The clip after which what lies above the moving layer is kept for
+    // this picture, made now when `fresh`; null when none suits.
+    const rt::Clip* aboveToKeep(const rt::Stage& stage, const rt::PictureWatch& watch, bool& fresh);
+    void keepAbove(const rt::Stage& stage, const rt::PictureWatch& watch, const rt::Clip& after);
+    // A picture over the backdrop and under what is kept above.
+    std::vector<PixelRect> drawMoving(const rt::Stage& stage, const rt::PictureWatch& watch, bool fresh);
+    // Rectangles around all that the span draws (the moving layer).
+    void gatherSpanReach(const rt::Clip& clip, const rt::Matrix& parent, std::vector<PixelRect>& out);
+    void drawSpan(const rt::Stage& stage, Span span, const PixelRect& within);
     PixelRect outputRect(const rt::Box& region) const;
     bool outsideRegion(const rt::Clip& clip) const;
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    // The mesh drawn through `m` lies wholly outside the drawing's clip.
+    bool outsideClip(const Mesh& mesh, const rt::Matrix& m) const;
     // Draws the clip's own shapes from the layer cache; false when they are not kept there.
     bool drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void fillLayer(Pixels& layer, const PixelRect& area, const rt::Clip& clip, const rt::Matrix& m);
@@ -91,7 +124,10 @@ private:
     Backdrop backdrop_;
     const rt::Clip* backdropCandidate_ = nullptr;  // the first clip that changed at the last region drawing
     const rt::Clip* keepBefore_ = nullptr;         // during a whole drawing: keep the backdrop on reaching it
-    bool passing_ = false;                         // drawing passes by what the backdrop holds
+    std::optional<Span> span_;                     // only this part of the drawing order is drawn
+    AboveLayer above_;
+    std::vector<PixelRect> moving_;                // where the moving layer lay at the last picture over the backdrop
+    std::weak_ptr<const rt::Clip> lastChanged_;    // the last clip that changed at the last picture
 };
 
 }  // namespace render

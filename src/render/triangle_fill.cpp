@@ -163,6 +163,13 @@ int firstCentreFrom(float edge, int low, int high) {
 }
 
 void Target::fill(const Vertex& v0, const Vertex& v1, const Vertex& v2) const {
+    const float leftmost = std::min({v0.position.x, v1.position.x, v2.position.x});
+    const float rightmost = std::max({v0.position.x, v1.position.x, v2.position.x});
+    const float highest = std::min({v0.position.y, v1.position.y, v2.position.y});
+    const float lowest = std::max({v0.position.y, v1.position.y, v2.position.y});
+    if (rightmost < static_cast<float>(clip_.x) - 1 || leftmost > static_cast<float>(clip_.x + clip_.w) + 1 ||
+        lowest < static_cast<float>(clip_.y) - 1 || highest > static_cast<float>(clip_.y + clip_.h) + 1)
+        return;  // wholly outside the clip
     float area2 = (v1.position.x - v0.position.x) * (v2.position.y - v0.position.y) -
                   (v2.position.x - v0.position.x) * (v1.position.y - v0.position.y);
     if (!std::isfinite(area2) || std::fabs(area2) < 1e-6f) return;

@@ -173,6 +173,8 @@ PictureChange PictureWatch::look(const Clip& root) {
     firstChange_ = std::numeric_limits<std::uint64_t>::max();
     firstChanged_ = nullptr;
     changeAwaitsClip_ = false;
+    lastChange_ = 0;
+    lastChanged_ = nullptr;
     std::vector<Box> changed;
     visit(root, {}, changed);
     for (auto it = seen_.begin(); it != seen_.end();) {
@@ -214,6 +216,28 @@ bool PictureWatch::unchangedBefore(const Clip& c) const {
     return !whole_ && it != seen_.end() && it->second.look == look_ && firstChange_ >= it->second.order;
 }
 
+bool PictureWatch::unchangedAfter(const Clip& c) const {
+    auto it = seen_.find(&c);
+    return !whole_ && it != seen_.end() && it->second.look == look_ && lastChange_ <= it->second.order;
+}
+
+std::optional<std::uint64_t> PictureWatch::placeOf(const Clip& c) const {
+    auto it = seen_.find(&c);
+    if (it == seen_.end() || it->second.look != look_) return std::nullopt;
+    return it->second.order;
+}
+
+const Box* PictureWatch::ownBounds(const Clip& c) const {
+    auto it = seen_.find(&c);
+    return it == seen_.end() || it->second.own.empty() ? nullptr : &it->second.own;
+}
+
+void PictureWatch::noteLastChange(std::uint64_t order, const Clip* c) {
+    if (order < lastChange_) return;
+    lastChange_ = order;
+    if (c) lastChanged_ = c;
+}
+
 void PictureWatch::noteChange(std::uint64_t order, const Clip* c) {
     if (order >= firstChange_) return;
     firstChange_ = order;
@@ -225,7 +249,10 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
     // Drawn clips take odd places in drawing order, and a clip gone from the
     // picture the even place before the next one drawn.
     if (!c.visible || c.alpha <= 0) {
-        if (seen_.contains(&c)) noteChange(2 * drawn_, nullptr);
+        if (seen_.contains(&c)) {
+            noteChange(2 * drawn_, nullptr);
+            noteLastChange(2 * drawn_, nullptr);
+        }
         return {};
     }
     const std::uint64_t order = 2 * drawn_++ + 1;
@@ -250,6 +277,7 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
     s.order = order;
     if (fresh || s.looks != looks) {
         noteChange(order, &c);
+        noteLastChange(order, &c);
         changed.push_back(s.own);
         s.own = padded(ownLocalBox(c).transformed(mine.toStage), kEdgeReach + mine.reach);
         changed.push_back(s.own);
@@ -266,7 +294,10 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
     Box all = s.own;
     for (const auto& child : c.children()) all.add(visit(*child, mine, changed));
     s.all = all;  // entries of the table stay where they are as it grows
-    if (reordered) changed.push_back(all);
+    if (reordered) {
+        changed.push_back(all);
+        noteLastChange(2 * drawn_, nullptr);  // a child may have gone from the end
+    }
     return all;
 }
 

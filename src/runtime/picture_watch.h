@@ -7,6 +7,7 @@
 // look that finds nothing changed means the last picture still stands.
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,18 @@ public:
     // True when `c` was drawn at the last look and nothing drawn before it
     // changed then (it may have itself); false after a whole-picture look.
     bool unchangedBefore(const Clip& c) const;
+    // The last clip, in drawing order, that the last look found changed
+    // itself; null when none did.
+    const Clip* lastChanged() const { return lastChanged_; }
+    // True when `c` was drawn at the last look and nothing drawn after it
+    // changed, came or went then; false after a whole-picture look.
+    bool unchangedAfter(const Clip& c) const;
+    // Where `c` was drawn at the last look, in drawing order (a clip is drawn
+    // after its parent and before its next sibling); null when it was not.
+    std::optional<std::uint64_t> placeOf(const Clip& c) const;
+    // Box on the stage around what `c` itself drew at the last look, without
+    // its children; null when it drew nothing itself.
+    const Box* ownBounds(const Clip& c) const;
 
 private:
     struct Seen {
@@ -57,6 +70,8 @@ private:
     // A change at `order` in drawing order; `c` is drawn there, or null when
     // the clip drawn next is.
     void noteChange(std::uint64_t order, const Clip* c);
+    // A change reaching to `order`; `c` changed itself there, or null.
+    void noteLastChange(std::uint64_t order, const Clip* c);
 
     std::unordered_map<const Clip*, Seen> seen_;
     std::uint64_t look_ = 0;
@@ -66,6 +81,8 @@ private:
     std::uint64_t firstChange_ = 0;  // place of the first change in drawing order
     const Clip* firstChanged_ = nullptr;
     bool changeAwaitsClip_ = false;  // the next clip drawn is firstChanged_
+    std::uint64_t lastChange_ = 0;   // place of the last change in drawing order
+    const Clip* lastChanged_ = nullptr;
 };
 
 }  // namespace rt

@@ -3,8 +3,9 @@
 // card carries its buttons and its words in three steps, the code only in
 // the last.
 
+#include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,13 +109,33 @@ TEST(HintCards, EveryCardHasItsButtonsTitleAndThreeSteps) {
     EXPECT_EQ(hint.child("nudge_txt"), nullptr);
 }
 
+// The end of the run of `kind` characters from `at`.
+std::size_t runEnd(const std::string& text, std::size_t at, int (*kind)(int)) {
+    while (at < text.size() && kind(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
 // The codes an answer gives: runs of numbers ("3 5 2", "1 2 4 6 ...") and
-// words in capitals ("FIREBALL").
+// words in capitals ("FIREBALL"). Read by hand: GCC 12 warns falsely inside
+// std::regex under the sanitizers.
 std::vector<std::string> codesIn(const std::string& answer) {
-    static const std::regex code(R"(\d+(?: \d+)+|[A-Z]{4,})");
     std::vector<std::string> codes;
-    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), code); it != std::sregex_iterator(); ++it)
-        codes.push_back(it->str());
+    for (std::size_t at = 0; at < answer.size();) {
+        std::size_t end = runEnd(answer, at, std::isdigit);
+        if (end > at) {
+            int numbers = 1;
+            while (end + 1 < answer.size() && answer[end] == ' ' && std::isdigit(static_cast<unsigned char>(answer[end + 1]))) {
+                end = runEnd(answer, end + 1, std::isdigit);
+                ++numbers;
+            }
+            if (numbers > 1) codes.push_back(answer.substr(at, end - at));
+        } else {
+            end = runEnd(answer, at, std::isupper);
+            if (end - at >= 4) codes.push_back(answer.substr(at, end - at));
+            end = std::max(end, at + 1);
+        }
+        at = end;
+    }
     return codes;
 }
 

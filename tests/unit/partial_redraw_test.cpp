@@ -2,12 +2,14 @@
 // the game is played through the loader, the menu and every room, with the
 // items flying into the bar and the pointer passing over the hotspots, and
 // after each step the picture drawn region by region (over the backdrop
-// kept under the snow, where there is one) is compared pixel for pixel with
-// one drawn afresh, at the stage's size and at a larger one.
+// kept under the snow, where there is one, and under what is kept above
+// it) is compared pixel for pixel with one drawn afresh, at the stage's
+// size and at a larger one.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver/headless_game.h"
 #include "platform/common/temp_folder.h"
@@ -17,6 +19,8 @@
 #include "runtime/art_loader.h"
 #include "runtime/picture_watch.h"
 #include "game/game.h"
+#include "kit/refusal.h"
+#include "runtime/hit_test.h"
 
 namespace {
 
@@ -51,6 +55,7 @@ protected:
         if (change.whole) kept_->draw(stage());
         else if (!change.none()) kept_->drawRegions(stage(), change.regions, watch_);
         overBackdrop_ = overBackdrop_ || kept_->drawsOverBackdrop();
+        aboveKept_ = aboveKept_ || kept_->keepsAbove();
     }
 
     // The number of pixels where the kept picture differs from a fresh one.
@@ -63,6 +68,13 @@ protected:
             for (int x = 0; x < size().width; ++x)
                 if (!(fresh.pixel(x, y) == keptCanvas_->pixel(x, y))) ++differing;
         return differing;
+    }
+
+    std::vector<rt::Color> keptPixels() const {
+        std::vector<rt::Color> pixels;
+        for (int y = 0; y < size().height; ++y)
+            for (int x = 0; x < size().width; ++x) pixels.push_back(keptCanvas_->pixel(x, y));
+        return pixels;
     }
 
     void playFor(double ms, double step, const std::string& where) {
@@ -89,6 +101,7 @@ protected:
     std::unique_ptr<render::StageRenderer> kept_;
     rt::PictureWatch watch_;
     bool overBackdrop_ = false;  // some picture was drawn over a kept backdrop
+    bool aboveKept_ = false;     // and under what was kept above the moving layer
 };
 
 TEST_P(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
@@ -96,6 +109,30 @@ TEST_P(PartialRedraw, LoaderAndMenuMatchAWholeRedraw) {
     for (int part = 0; part < 8; ++part) playFor(1000, 100, "loader and menu");
     passPointerOver("menu");
     EXPECT_TRUE(overBackdrop_) << "the snow falls over a kept backdrop";
+    EXPECT_TRUE(aboveKept_) << "and under the menu kept above it";
+}
+
+// Tick by tick, as the window draws: the snow's deeper layers move every
+// other tick, and the buttons above it change while it falls.
+TEST_P(PartialRedraw, ChangesAboveTheFallingSnowMatchAWholeRedraw) {
+    stage().advanceBy(9000);
+    drawChanges();
+    playFor(1000, 1000.0 / 30, "menu, snow falling");
+    ASSERT_TRUE(kept_->keepsAbove()) << "the menu is kept above the snow";
+    rt::Clip* play = root().screen.child("play_btn");
+    ASSERT_TRUE(play);
+    play->visible = false;
+    playFor(200, 1000.0 / 30, "menu, the play button hidden");
+    play->visible = true;
+    play->alpha = 0.5f;
+    playFor(200, 1000.0 / 30, "menu, the play button faded");
+    play->alpha = 1;
+    for (int step = 0; step < 6; ++step) {
+        play->x += 3;
+        playFor(1000.0 / 30, 1000.0 / 30, "menu, the play button moving");
+    }
+    playFor(500, 1000.0 / 30, "menu, the play button still again");
+    EXPECT_TRUE(kept_->keepsAbove()) << "kept again once the buttons are still";
 }
 
 TEST_P(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
@@ -132,6 +169,37 @@ TEST_P(PartialRedraw, OnlyWhatMovedIsDrawnAgain) {
     moved.x -= 7;
     EXPECT_FALSE(watch_.look(stage().root()).none()) << "moving back is a change too";
     EXPECT_TRUE(watch_.look(stage().root()).none());
+}
+
+// The pressed look and the refusal come and go in the changed regions, and
+// leave the picture exactly as it was.
+TEST_P(PartialRedraw, ThePressedRingAndTheRefusalLeaveThePictureAsItWas) {
+    stage().advanceBy(8000);
+    root().beginPlay();
+    root().screen.root().gotoAndStop(4);
+    stage().advanceBy(3000);
+    drawChanges();
+    const std::vector<rt::Color> before = keptPixels();
+    rt::Clip& spot = *root().screen.root().child("holder")->child("dor")->child("m1");
+    const rt::Box box = rt::stageBounds(spot);
+    const float x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    stage().pointerDown(x, y);
+    ASSERT_EQ(stage().pressedButton(), &spot);
+
+    drawChanges();
+    EXPECT_EQ(differingPixels(), 0) << "pressed";
+    EXPECT_NE(keptPixels(), before) << "the ring shows";
+    stage().pointerMove(x + 400, y);
+    stage().pointerUp(x + 400, y);
+    drawChanges();
+    EXPECT_EQ(differingPixels(), 0) << "released outside";
+    EXPECT_EQ(keptPixels(), before);
+
+    game::refuse(spot);
+    playFor(200, 1000.0 / 30, "refusing");
+    EXPECT_NE(keptPixels(), before) << "the refusal shows";
+    playFor(600, 1000.0 / 30, "refused");  // a fresh picture has no ring: neither has the kept one
+    EXPECT_FALSE(game::showsRefusal(spot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw, testing::Values(OutputSize{960, 640}, OutputSize{1920, 1080}),

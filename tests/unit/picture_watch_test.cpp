@@ -91,22 +91,24 @@ TEST(PictureWatch, HiddenRemovedAndReorderedClipsAreDrawnAgainWhereTheyWere) {
 
 // The clips are drawn root, a, b: what changed first in that order is told,
 // and whether all drawn before a clip stayed as it was.
-TEST(PictureWatch, TellsTheFirstChangeInDrawingOrder) {
+TEST(PictureWatch, TellsTheFirstAndLastChangeInDrawingOrder) {
     struct Case {
         const char* what;
         std::function<void(WatchedStage&)> change;
-        const char* first;  // null: nothing changed
+        const char* first;  // null: nothing changed; "": the root
         bool stillBeforeA, stillBeforeB;
+        const char* last;  // null: no clip changed itself
+        bool stillAfterA, stillAfterB;
     };
     const Case cases[] = {
-        {"nothing", [](WatchedStage&) {}, nullptr, true, true},
-        {"b moved", [](WatchedStage& f) { f.b().x += 5; }, "b", true, true},
-        {"a moved", [](WatchedStage& f) { f.a().x += 5; }, "a", true, false},
-        {"a and b moved", [](WatchedStage& f) { f.b().x += 5, f.a().x += 5; }, "a", true, false},
-        {"a hidden", [](WatchedStage& f) { f.a().visible = false; }, "b", false, false},  // a is not drawn
-        {"b hidden", [](WatchedStage& f) { f.b().visible = false; }, nullptr, true, false},
-        {"the root moved", [](WatchedStage& f) { f.root().x += 5; }, "", false, false},
-        {"a removed", [](WatchedStage& f) { f.root().removeChild(&f.a()); }, "", true, false},
+        {"nothing", [](WatchedStage&) {}, nullptr, true, true, nullptr, true, true},
+        {"b moved", [](WatchedStage& f) { f.b().x += 5; }, "b", true, true, "b", false, true},
+        {"a moved", [](WatchedStage& f) { f.a().x += 5; }, "a", true, false, "a", true, true},
+        {"a and b moved", [](WatchedStage& f) { f.b().x += 5, f.a().x += 5; }, "a", true, false, "b", false, true},
+        {"a hidden", [](WatchedStage& f) { f.a().visible = false; }, "b", false, false, nullptr, false, true},
+        {"b hidden", [](WatchedStage& f) { f.b().visible = false; }, nullptr, true, false, nullptr, false, false},
+        {"the root moved", [](WatchedStage& f) { f.root().x += 5; }, "", false, false, "b", false, true},
+        {"a removed", [](WatchedStage& f) { f.root().removeChild(&f.a()); }, "", true, false, nullptr, true, false},
     };
     for (const Case& c : cases) {
         WatchedStage f;
@@ -117,15 +119,20 @@ TEST(PictureWatch, TellsTheFirstChangeInDrawingOrder) {
         const rt::Clip* first = f.watch.firstChanged();
         const std::string expected = !c.first ? "none" : !*c.first ? f.root().name() : c.first;
         EXPECT_EQ(first ? first->name() : "none", expected) << c.what;
+        const rt::Clip* last = f.watch.lastChanged();
+        EXPECT_EQ(last ? last->name() : "none", c.last ? c.last : "none") << c.what;
         if (a->parent()) {
             EXPECT_EQ(f.watch.unchangedBefore(*a), c.stillBeforeA) << c.what;
+            EXPECT_EQ(f.watch.unchangedAfter(*a), c.stillAfterA) << c.what;
         }
         EXPECT_EQ(f.watch.unchangedBefore(b), c.stillBeforeB) << c.what;
+        EXPECT_EQ(f.watch.unchangedAfter(b), c.stillAfterB) << c.what;
     }
     WatchedStage f;
     f.watch.forget();
     f.watch.look(f.root());
     EXPECT_FALSE(f.watch.unchangedBefore(f.b())) << "a whole look tells nothing was kept";
+    EXPECT_FALSE(f.watch.unchangedAfter(f.a())) << "a whole look tells nothing was kept";
 }
 
 TEST(PictureWatch, AFirstLookAndALookAfterForgettingAreWhole) {
