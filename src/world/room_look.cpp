@@ -14,7 +14,8 @@ struct LookStates {
 
 // The looks, each with its states; frame 1 is the look before any of them.
 const LookStates kLooks[] = {
-    // "main": the safe open
+    // "main": the horn tipped over, the safe open
+    {"Main_Horn", {{&V::horn_clicked, 3}}},
     {"Main_Safe", {{&V::num_352_used, 3}}},
     // "main": the button panel solved, its handles inside until taken
     {"Main_ButtonPanel", {{&V::handle_taken, 4}, {&V::SES_used, 3}}},
@@ -27,8 +28,11 @@ const LookStates kLooks[] = {
     {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
-    // "f2": the rod gone from the wall
+    // "f2": the globe on the stand between the pillars, the rod gone from the wall
+    {"F2_Pillars", {{&V::globe_hitted, 3}}},
     {"F2_Rod", {{&V::rod_taken, 3}}},
+    // "f3": the wall box with the green piece in, then open
+    {"F3_WallBox", {{&V::green_clicked, 4}, {&V::green_hitted1, 3}}},
     // "f3": the locked box open, the jar wiped clean
     {"F3_DialBox", {{&V::unique_used, 3}}},
     {"F3_GlassJar", {{&V::cotton_hitted, 3}}},

@@ -32,6 +32,7 @@ TEST(Ownership, TimersTweensAndStageHandlersOfADiscardedClipNeverFire) {
     spot.every(50, [&] { ++fired; });
     f.stage->tween(spot, {1.0, {{rt::Prop::X, 500}}, rt::Ease::QuadOut, [&] { ++fired; }});
     f.stage->onTick(spot, "tick", [&] { ++fired; });
+    f.stage->onTurnEnd(spot, "turn", [&] { ++fired; });
     f.stage->onRelease(f.room(), "release", [&](const rt::PointerInfo&) { ++fired; });
     f.leaveRoom();
     f.stage->advanceBy(2000);

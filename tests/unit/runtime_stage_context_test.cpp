@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "runtime_fixture.h"
 
@@ -57,6 +59,27 @@ TEST(StageContext, EachOutermostCallEndsOneTurn) {
     f.root().after(100, [] {});
     f.stage->advanceTo(100);
     EXPECT_GE(f.context.turns, afterStart + 3);
+}
+
+// A clip's turn-end handler runs once per outermost call, after what the
+// call changed and before the context hears of it, until it is taken off.
+TEST(StageContext, TurnEndHandlersSeeEachTurnsChangesBeforeTheContext) {
+    ContextStage f;
+    rt::Clip& spot = f.root().requireChild("spot");
+    std::vector<std::string> heard;
+    bool pressed = false;
+    spot.on(rt::PointerEvent::Press, "press", [&](const rt::PointerInfo&) {
+        pressed = true;
+        f.stage->deliver([] {});
+    });
+    f.context.onTurnEnd = [&] { heard.push_back("context"); };
+    f.stage->onTurnEnd(spot, "follow", [&] { heard.push_back(pressed ? "handler after press" : "handler"); });
+    f.stage->pointerDown(5, 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"handler", "context", "handler after press", "context"}));
+    heard.clear();
+    f.stage->offTurnEnd(spot, "follow");
+    f.stage->deliver([] {});
+    EXPECT_EQ(heard, std::vector<std::string>{"context"});
 }
 
 // What the context does at a turn's end may discard clips: they live until

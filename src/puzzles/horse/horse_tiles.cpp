@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/game_clip.h"
+#include "kit/refusal.h"
 #include "puzzles/common/clue_marker.h"
 #include "puzzles/registry.h"
 #include "world/room_view.h"
@@ -64,14 +65,15 @@ private:
     }
 
     // The first tap selects; a tap on a neighbour swaps the two; any other
-    // tap (the selected tile itself too) changes nothing.
+    // tap (the selected tile itself too) is refused and changes nothing.
     void tapped(int k) {
         if (first_ == 0) {
             first_ = k;
             tile(k).clip->filters = {kSelected};
             return;
         }
-        if (second_ != 0 || !neighbours(first_, k)) return;
+        if (second_ != 0) return;
+        if (!neighbours(first_, k)) return refuse(*tile(k).clip);
         second_ = k;
         tile(k).clip->filters = {kSelected};
         Tile& a = tile(first_);
