@@ -16,7 +16,7 @@ constexpr double kSeconds = 0.45;
 constexpr float kWobble[] = {6, -6, 4, -3, 1.5f};
 
 const rt::BitmapPtr& refusalRing() {
-    static const rt::BitmapPtr ring = rt::ringPicture({.radius = 16, .width = 4, .color = {232, 96, 80, 255}});
+    static const rt::BitmapPtr ring = rt::ringPicture({.radius = 20, .width = 4, .color = {232, 96, 80, 255}});
     return ring;
 }
 

@@ -20,9 +20,12 @@ bool within(const Clip* target, const Clip* button) {
     return false;
 }
 
+// Wide enough to show round a fingertip on a phone.
+constexpr float kRingRadius = 30;
+
 }  // namespace
 
-PressMark::PressMark() : ring_(ringPicture({.radius = 22})) {}
+PressMark::PressMark() : ring_(ringPicture({.radius = kRingRadius})) {}
 
 void PressMark::pressed(Clip* target, Point at) {
     hide();

@@ -139,6 +139,12 @@ std::vector<std::string> codesIn(const std::string& answer) {
     return codes;
 }
 
+TEST(HintCards, CodesAreFoundInTheAnswersWords) {
+    EXPECT_EQ(codesIn("Set 3 5 2 and take it; then FIREBALL, not Fi or 12."),
+              (std::vector<std::string>{"3 5 2", "FIREBALL"}));
+    EXPECT_EQ(codesIn("press 1 2 4 6 3 5 5 3 6 4 2 1."), std::vector<std::string>{"1 2 4 6 3 5 5 3 6 4 2 1"});
+}
+
 // The first two steps teach: they never give away what the answer tells.
 TEST(HintCards, OnlyTheAnswerStepGivesTheCode) {
     WorldGame world;

@@ -1,5 +1,6 @@
 #include "puzzles/common/tap_sequence.h"
 
+#include "kit/refusal.h"
 #include "puzzles/common/demonstration.h"
 #include "runtime/stage.h"
 #include "shell/game_context.h"
@@ -10,12 +11,16 @@ TapSequence::TapSequence(rt::Clip& panel, const TapSequenceMember& member, std::
     : panel_(panel), member_(member), solvedStep_(std::move(solvedStep)), marker_(panel, member.clues) {}
 
 void TapSequence::reset() {
-    str.clear();
     str1 = member_.solution;
+    startAgain();
+    marker_.show();
+}
+
+void TapSequence::startAgain() {
+    str.clear();
     if (member_.glow)
         for (int k = 1; k <= member_.buttons; ++k)
             if (rt::Clip* button = panel_.child("m", k)) button->filters.clear();
-    marker_.show();
 }
 
 void TapSequence::armButtons() {
@@ -62,7 +67,14 @@ void TapSequence::check() {
         return;
     }
     MyVar& flags = GameContext::of(panel_).flags();
-    if (str != str1 || flags.*member_.solved) return;
+    if (flags.*member_.solved) return;
+    // A whole entry that is wrong is refused, and the next tap begins a new one.
+    if (str.size() >= str1.size() && str != str1) {
+        startAgain();
+        refuse(panel_);
+        return;
+    }
+    if (str != str1) return;
     if (!marker_.admits()) {
         str.clear();
         return;

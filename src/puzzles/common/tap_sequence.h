@@ -2,9 +2,10 @@
 // The tap-sequence mechanism of a panel of buttons m1..mN: every tap appends
 // the button's name to the record `str` and squeezes the button (input
 // locked for the first 0.1 s); when it has sprung back, the whole record is
-// compared with the solution `str1`. The record is never shortened, so one
-// wrong tap spoils it until the panel is shown again; the right record made
-// before the clue is refused by the marker and starts again empty.
+// compared with the solution `str1`. A record as long as the solution but
+// wrong is refused (kit/refusal.h) and starts again empty, and so does the
+// right record made before the clue (the marker tells why). Button names
+// are all as long ("m1".."m9"), so the record's length counts the taps.
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,8 @@ private:
     void tap(rt::Clip& button);
     void releaseLock();
     void check();
+    // An empty record, no button marked by the glow.
+    void startAgain();
 
     rt::Clip& panel_;
     const TapSequenceMember& member_;
