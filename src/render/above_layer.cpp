@@ -2,49 +2,15 @@
 
 #include <algorithm>
 
+#include "render/tile_runs.h"
+
 namespace render {
 
-namespace {
-
-// Runs of blending tiles along each row of tiles; a run just like the one
-// above it (the same columns) lengthens that one.
-std::vector<PixelRect> blendingRuns(const std::vector<std::uint8_t>& blending, int across, int down,
-                                    const PixelRect& picture) {
-    constexpr int tile = AboveLayer::kTile;
-    std::vector<PixelRect> runs;
-    std::vector<std::size_t> reachingRow;  // the runs that reach the row above
-    for (int row = 0; row < down; ++row) {
-        std::vector<std::size_t> thisRow;
-        const std::uint8_t* line = blending.data() + static_cast<std::size_t>(row) * across;
-        for (int column = 0; column < across;) {
-            if (!line[column]) {
-                ++column;
-                continue;
-            }
-            const int from = column;
-            while (column < across && line[column]) ++column;
-            const PixelRect run =
-                PixelRect{picture.x + from * tile, picture.y + row * tile, (column - from) * tile, tile}.meet(picture);
-            auto above = std::find_if(reachingRow.begin(), reachingRow.end(),
-                                      [&](std::size_t i) { return runs[i].x == run.x && runs[i].w == run.w; });
-            if (above != reachingRow.end()) {
-                runs[*above].h = run.y + run.h - runs[*above].y;
-                thisRow.push_back(*above);
-            } else {
-                thisRow.push_back(runs.size());
-                runs.push_back(run);
-            }
-        }
-        reachingRow = std::move(thisRow);
-    }
-    return runs;
-}
-
-}  // namespace
-
 void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const PixelRect& picture, const rt::Clip& after) {
-    const int across = (picture.w + kTile - 1) / kTile, down = (picture.h + kTile - 1) / kTile;
-    std::vector<std::uint8_t> blending(static_cast<std::size_t>(across) * down, 0);
+    const TileGrid grid{picture, kTile};
+    const int across = grid.across();
+    std::vector<std::uint8_t> blending(static_cast<std::size_t>(across) * grid.down(), 0);
+    hidingTiles_.assign(blending.size(), 0);
     hiding_ = std::make_unique<Pixels>(overBlack.width(), overBlack.height());
     for (int y = picture.y; y < picture.y + picture.h; ++y) {
         const std::uint32_t* black = overBlack.row(y);
@@ -52,16 +18,18 @@ void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const Pi
         std::uint32_t* hiding = hiding_->row(y);
         const std::size_t tileRow = static_cast<std::size_t>((y - picture.y) / kTile) * across;
         for (int x = picture.x; x < picture.x + picture.w; ++x) {
-            if (black[x] == white[x]) hiding[x] = black[x];
+            if (black[x] == white[x]) hiding[x] = black[x], hidingTiles_[tileRow + (x - picture.x) / kTile] = 1;
             else if (black[x] != kBlack || white[x] != kWhite) blending[tileRow + (x - picture.x) / kTile] = 1;
         }
     }
-    blending_ = blendingRuns(blending, across, down, picture);
+    blending_ = tileRuns(blending, grid);
+    picture_ = picture;
     after_ = after.weak_from_this();
 }
 
 void AboveLayer::drop() {
     hiding_.reset();
+    hidingTiles_.clear();
     blending_.clear();
     after_.reset();
 }
@@ -79,14 +47,22 @@ std::vector<PixelRect> AboveLayer::blendingMeeting(const std::vector<PixelRect>&
     return met;
 }
 
-// The hiding pixels are opaque: 0 stands for none.
+// The hiding pixels are opaque: 0 stands for none. Tiles without any are passed by.
 void AboveLayer::cover(Pixels& picture, const PixelRect& rect) const {
-    const PixelRect inside = rect.meet(hiding_->whole()).meet(picture.whole());
+    const PixelRect inside = rect.meet(picture_).meet(picture.whole());
+    const int across = TileGrid{picture_, kTile}.across();
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
         const std::uint32_t* hiding = hiding_->row(y);
         std::uint32_t* target = picture.row(y);
-        for (int x = inside.x; x < inside.x + inside.w; ++x)
-            if (hiding[x]) target[x] = hiding[x];
+        const std::uint8_t* tiles = hidingTiles_.data() + static_cast<std::size_t>((y - picture_.y) / kTile) * across;
+        for (int x = inside.x; x < inside.x + inside.w;) {
+            const int column = (x - picture_.x) / kTile;
+            const int end = std::min(inside.x + inside.w, picture_.x + (column + 1) * kTile);
+            if (tiles[column])
+                for (; x < end; ++x)
+                    if (hiding[x]) target[x] = hiding[x];
+            x = end;
+        }
     }
 }
 

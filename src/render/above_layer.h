@@ -37,7 +37,9 @@ public:
 
 private:
     std::unique_ptr<Pixels> hiding_;  // 0 where the layer leaves or blends with what lies below
+    std::vector<std::uint8_t> hidingTiles_;  // per tile of kTile: it holds hiding pixels
     std::vector<PixelRect> blending_;
+    PixelRect picture_;
     std::weak_ptr<const rt::Clip> after_;
 };
 

@@ -6,6 +6,7 @@
 #include "render/bitmap_painter.h"
 #include "render/mesh_emit.h"
 #include "render/rect_fill.h"
+#include "render/tile_runs.h"
 #include "render/triangle_fill.h"
 #include "runtime/hit_test.h"
 
@@ -14,6 +15,10 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// The side of the tiles the changed pixels reach the screen in.
+constexpr int kShownTile = 8;
+// Pictures running whose first change lies beyond the backdrop before it is made again there.
+constexpr int kLaterFirstRunsToMoveOn = 8;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 rt::Matrix shifted(const rt::Matrix& m, float dx, float dy) {
@@ -123,13 +128,19 @@ void StageRenderer::finish() {
 }
 
 // Worth it when a third of the picture or more changes, from the same clip
-// on as at the last picture; kept while nothing drawn before its clip changes.
+// on as at the last picture; kept while nothing drawn before its clip
+// changes, and made again further on when a clip drawn later has been the
+// first to change for a while (a background that faded in, then stays).
 const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch) {
-    if (const rt::Clip* kept = backdrop_.before(); !kept || !watch.unchangedBefore(*kept)) {
+    const rt::Clip* first = watch.firstChanged();
+    const rt::Clip* kept = backdrop_.before();
+    const bool still = kept && watch.unchangedBefore(*kept);
+    laterFirstRuns_ = still && first && first != kept ? laterFirstRuns_ + 1 : 0;
+    if (!still || laterFirstRuns_ >= kLaterFirstRunsToMoveOn) {
         backdrop_.drop();
         above_.drop();
+        laterFirstRuns_ = 0;
     }
-    const rt::Clip* first = watch.firstChanged();
     const rt::Clip* candidate = std::exchange(backdropCandidate_, nullptr);
     if (backdrop_.before() || !first || !Backdrop::canKeepBefore(*first)) return nullptr;
     long changed = 0;
@@ -249,8 +260,10 @@ void StageRenderer::keepAbove(const rt::Stage& stage, const rt::PictureWatch& wa
     above_.keep(overBlack, overWhite, picture, after);
 }
 
+// The changed pixels reach the screen as a few rectangles around them.
 std::vector<PixelRect> StageRenderer::drawMoving(const rt::Stage& stage, const rt::PictureWatch& watch, bool fresh) {
     const PixelRect& picture = view_.picture();
+    const TileGrid shownTiles{picture, kShownTile};
     const rt::Clip& top = *above_.after();
     Span moving = spanFrom(watch, *backdrop_.before(), watch.placeOf(top).value_or(0), backdrop_.path());
     std::vector<PixelRect> reach;
@@ -272,6 +285,8 @@ std::vector<PixelRect> StageRenderer::drawMoving(const rt::Stage& stage, const r
         return dirty;
     }
     for (const PixelRect& rect : dirty) above_.cover(output_, rect);
+    std::vector<std::uint8_t> shown(static_cast<std::size_t>(shownTiles.across()) * shownTiles.down(), 0);
+    for (const PixelRect& rect : dirty) markTiles(shown, shownTiles, rect);
     watch_ = &watch;
     for (const PixelRect& rect : blending) {
         region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
@@ -280,7 +295,7 @@ std::vector<PixelRect> StageRenderer::drawMoving(const rt::Stage& stage, const r
         drawSpan(stage, above, rect);
     }
     watch_ = nullptr;
-    return dirty;
+    return tileRuns(shown, shownTiles);
 }
 
 void StageRenderer::drawSpan(const rt::Stage& stage, Span span, const PixelRect& within) {

@@ -123,6 +123,7 @@ private:
     BitmapPainter bitmaps_;
     Backdrop backdrop_;
     const rt::Clip* backdropCandidate_ = nullptr;  // the first clip that changed at the last region drawing
+    int laterFirstRuns_ = 0;                       // pictures running whose first change lay beyond the backdrop
     const rt::Clip* keepBefore_ = nullptr;         // during a whole drawing: keep the backdrop on reaching it
     std::optional<Span> span_;                     // only this part of the drawing order is drawn
     AboveLayer above_;

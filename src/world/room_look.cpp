@@ -31,6 +31,8 @@ const LookStates kLooks[] = {
     // "f2": the globe on the stand between the pillars, the rod gone from the wall
     {"F2_Pillars", {{&V::globe_hitted, 3}}},
     {"F2_Rod", {{&V::rod_taken, 3}}},
+    // "f3": the wall box with the green piece in, then open
+    {"F3_WallBox", {{&V::green_clicked, 4}, {&V::green_hitted1, 3}}},
     // "f3": the locked box open, the jar wiped clean
     {"F3_DialBox", {{&V::unique_used, 3}}},
     {"F3_GlassJar", {{&V::cotton_hitted, 3}}},

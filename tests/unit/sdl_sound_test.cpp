@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,9 @@ void writeTestWav(const fs::path& file) {
     for (std::uint32_t i = 0; i < kRate; ++i) put(out, (i / 50) % 2 ? 1000u : 64536u, 2);
 }
 
+// Effects playing on their own device; none while it is closed.
+int effectsPlaying(const platform::SdlSound& sound) { return sound.effectsDeviceOpen() ? Mix_Playing(-1) : 0; }
+
 class SdlSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,13 +49,21 @@ protected:
 };
 
 TEST_F(SdlSoundTest, PlaysLoopsFromAPositionAndStops) {
-    platform::SdlSound sound(assets);
-    if (!sound.audible()) GTEST_SKIP() << "no dummy audio driver";
-    sound.play("button");
-    sound.loop("button", 500, 3);
-    EXPECT_EQ(Mix_Playing(-1), 2);
-    sound.stopAll();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    for (auto quiet : {platform::SdlSound::kQuietBeforeClosing, platform::SdlSound::kKeepOpen}) {
+        platform::SdlSound sound(assets, quiet);
+        if (!sound.audible()) GTEST_SKIP() << "no dummy audio driver";
+        sound.loop("button", 500, 3);
+        sound.play("button");
+        const bool apart = quiet != platform::SdlSound::kKeepOpen;
+        EXPECT_EQ(sound.musicDeviceOpen(), apart) << "the music on a device of its own";
+        EXPECT_TRUE(sound.loopPlaying());
+        if (!apart) {
+            EXPECT_EQ(effectsPlaying(sound), 2) << "the music and the effect on the one device";
+        }
+        sound.stopAll();
+        EXPECT_EQ(effectsPlaying(sound), 0);
+        EXPECT_FALSE(sound.loopPlaying());
+    }
 }
 
 TEST_F(SdlSoundTest, StartPastTheEndOrMissingAssetStaysSilent) {
@@ -62,7 +74,8 @@ TEST_F(SdlSoundTest, StartPastTheEndOrMissingAssetStaysSilent) {
     sound.loop("missing", 0, 1);
     const std::string message = ::testing::internal::GetCapturedStderr();
     sound.loop("button", 5000, 2);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(effectsPlaying(sound), 0);
+    EXPECT_FALSE(sound.loopPlaying());
     EXPECT_NE(message.find("missing.wav"), std::string::npos);
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "reported once: " << message;
 }
@@ -88,26 +101,34 @@ TEST_F(SdlSoundTest, ASoundFileCutShortOrGarbledIsNamedOnce) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-// Polls until the device is closed, for at most two seconds.
-bool closesSoon(const platform::SdlSound& sound) {
-    for (int i = 0; i < 200 && sound.deviceOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !sound.deviceOpen();
+// Polls until `open` is false, for at most two seconds.
+bool closesSoon(const std::function<bool()>& open) {
+    for (int i = 0; i < 200 && open(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !open();
 }
 
-TEST_F(SdlSoundTest, TheDeviceClosesWhileNothingPlaysAndOpensForTheNextSound) {
+TEST_F(SdlSoundTest, EachDeviceClosesWhileNothingPlaysOnItAndOpensForTheNextSound) {
     platform::SdlSound sound(assets, std::chrono::milliseconds(20));
     if (!sound.audible()) GTEST_SKIP() << "no dummy audio driver";
-    EXPECT_TRUE(closesSoon(sound)) << "closed before any sound";
+    auto effectsOpen = [&] { return sound.effectsDeviceOpen(); };
+    auto musicOpen = [&] { return sound.musicDeviceOpen(); };
+    EXPECT_TRUE(closesSoon(effectsOpen)) << "closed before any sound";
     sound.loop("button", 0, 999);
-    EXPECT_TRUE(sound.deviceOpen());
+    EXPECT_TRUE(sound.musicDeviceOpen());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(sound.deviceOpen()) << "kept open while a sound plays";
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(sound.musicDeviceOpen()) << "kept open while the music plays";
+    EXPECT_FALSE(sound.effectsDeviceOpen()) << "music alone keeps the effects' device closed";
+    sound.play("button");  // on its own device, or with the music where the driver has one output only
+    EXPECT_TRUE(closesSoon(effectsOpen)) << "closed once the effect is over, the music playing on";
+    EXPECT_TRUE(sound.loopPlaying());
     sound.stopAll();
-    EXPECT_TRUE(closesSoon(sound)) << "closed once quiet";
-    sound.loop("button", 500, 2);  // the chunk loaded before serves the opened device again
-    EXPECT_TRUE(sound.deviceOpen());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(closesSoon(musicOpen)) << "closed once the music stopped";
+    sound.loop("button", 500, 2);  // the samples loaded before serve the opened device again
+    EXPECT_TRUE(sound.musicDeviceOpen());
+    EXPECT_TRUE(sound.loopPlaying());
+    sound.stopAll();
+    sound.loop("button", 900, 1);  // a tenth of a second, played out
+    EXPECT_TRUE(closesSoon(musicOpen)) << "closed once the music came to its end";
 }
 
 TEST(SdlSoundWithoutDevice, StaysSilent) {

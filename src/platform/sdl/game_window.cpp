@@ -16,7 +16,7 @@ namespace {
 
 // Asleep at most this long with nothing due: the network and the browser's
 // openers are polled on waking.
-constexpr double kLongestSleepMs = 500;
+constexpr double kLongestSleepMs = 1000;
 // How long the end of a replay stays on screen when no key cuts it short.
 constexpr Uint32 kReplayEndPauseMs = 3000;
 

@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 16;
+// Sample frames per buffer of the sound effects' device: a click is heard at once.
+constexpr int kEffectsBufferFrames = 1024;
 constexpr int kQuietLooksBeforeClosing = 2;
 
 // Bytes of mixer output per millisecond, whole sample frames only.
@@ -28,7 +30,7 @@ std::uint32_t offsetBytes(double startMs) {
 void SdlSound::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlSound::SdlSound(const std::filesystem::path& assetsFolder, Duration quietBeforeClosing)
-    : soundsFolder_(assetsFolder / "sounds"), quiet_(quietBeforeClosing) {
+    : soundsFolder_(assetsFolder / "sounds"), quiet_(quietBeforeClosing), musicApart_(quietBeforeClosing > Duration::zero()) {
     // A sound file cut short is refused, and so named, rather than played in part.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -55,21 +57,39 @@ SdlSound::~SdlSound() {
         wake_.notify_all();
         closer_.join();
     }
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (open_) Mix_HaltChannel(-1);
     tails_.clear();
     chunks_.clear();
     closeDevice();
+    closeMusic(lock);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::deviceOpen() const {
+bool SdlSound::effectsDeviceOpen() const {
     std::lock_guard lock(mutex_);
     return open_;
 }
 
-void SdlSound::play(const std::string& asset) {
+bool SdlSound::musicDeviceOpen() const {
     std::lock_guard lock(mutex_);
+    return music_ != nullptr;
+}
+
+bool SdlSound::loopPlaying() const {
+    std::lock_guard lock(mutex_);
+    return musicApart_ ? music_ && music_->playing() : open_ && Mix_Playing(-1) > 0;
+}
+
+// Where the driver has only one output and the music holds it (SDL's
+// dummy driver, for one), the effect plays with the music, a buffer late.
+void SdlSound::play(const std::string& asset) {
+    std::unique_lock lock(mutex_);
+    if (music_ && !open_ && !openDevice()) {
+        if (std::shared_ptr<const MusicDevice::Samples> samples = tune(asset, lock); samples && music_)
+            music_->play(samples, 0, 1);
+        return;
+    }
     if (Mix_Chunk* sound = chunk(asset)) {
         Mix_PlayChannel(-1, sound, 0);
         quietLooks_ = 0;
@@ -78,24 +98,36 @@ void SdlSound::play(const std::string& asset) {
 
 // Every repeat starts again at startMs; a count below one still plays once.
 void SdlSound::loop(const std::string& asset, double startMs, int loops) {
-    std::lock_guard lock(mutex_);
-    if (Mix_Chunk* sound = tail(asset, startMs)) {
-        Mix_PlayChannel(-1, sound, std::max(loops, 1) - 1);
-        quietLooks_ = 0;
+    std::unique_lock lock(mutex_);
+    if (!musicApart_) {
+        if (Mix_Chunk* sound = tail(asset, startMs)) {
+            Mix_PlayChannel(-1, sound, std::max(loops, 1) - 1);
+            quietLooks_ = 0;
+        }
+        return;
     }
+    std::shared_ptr<const MusicDevice::Samples> samples = tune(asset, lock);
+    MusicDevice* device = samples ? musicDevice(lock) : nullptr;
+    if (!device) return;
+    device->play(samples, startMs > 0 ? device->bytesIn(startMs) : 0, loops);
+    musicQuietLooks_ = 0;
+    wake_.notify_all();  // the closer watches it again once it stops
 }
 
+// The music falls silent at its device's next buffer.
 void SdlSound::stopAll() {
     std::lock_guard lock(mutex_);
     if (open_) Mix_HaltChannel(-1);
+    if (music_) music_->stop();
+    wake_.notify_all();
 }
 
 // Chunks hold samples converted for the device as it was opened; a device
 // that opens in another format needs them loaded again.
 bool SdlSound::openDevice() {
     if (open_) return true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "sixrooms: no sound (" << Mix_GetError() << ")\n";
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kEffectsBufferFrames) != 0) {
+        if (!music_) std::cerr << "sixrooms: no sound (" << Mix_GetError() << ")\n";
         return false;
     }
     Mix_AllocateChannels(kChannels);
@@ -127,7 +159,7 @@ Mix_Chunk* SdlSound::chunk(const std::string& asset) {
     if (found != chunks_.end()) return found->second.get();
     const std::filesystem::path file = soundsFolder_ / (asset + ".wav");
     Chunk loaded(Mix_LoadWAV(file.c_str()));
-    if (!loaded) std::cerr << "sixrooms: sound " << file << " not loaded (" << Mix_GetError() << ")\n";
+    if (!loaded) reportUnloadable(file, Mix_GetError());
     return chunks_.emplace(asset, std::move(loaded)).first->second.get();
 }
 
@@ -141,17 +173,72 @@ Mix_Chunk* SdlSound::tail(const std::string& asset, double startMs) {
     return view.get();
 }
 
+// Where the driver has only one output, the effects' device gives way.
+MusicDevice* SdlSound::musicDevice(std::unique_lock<std::mutex>& lock) {
+    wake_.wait(lock, [this] { return !closingMusic_; });  // a driver may free its output only then
+    if (music_ || musicRefused_) return music_.get();
+    std::string error;
+    music_ = MusicDevice::open([this] { wake_.notify_all(); }, error);
+    if (!music_ && open_) {
+        Mix_HaltChannel(-1);
+        closeDevice();
+        music_ = MusicDevice::open([this] { wake_.notify_all(); }, error);
+    }
+    if (!music_) {
+        std::cerr << "sixrooms: no music (" << error << ")\n";
+        musicRefused_ = true;
+    }
+    return music_.get();
+}
+
+// Samples in the music device's format, which stays the same from one
+// opening to the next.
+std::shared_ptr<const MusicDevice::Samples> SdlSound::tune(const std::string& asset, std::unique_lock<std::mutex>& lock) {
+    if (!available_) return nullptr;
+    auto found = tunes_.find(asset);
+    if (found != tunes_.end()) return found->second;
+    MusicDevice* device = musicDevice(lock);
+    if (!device) return nullptr;
+    const std::filesystem::path file = soundsFolder_ / (asset + ".wav");
+    std::string error;
+    std::shared_ptr<const MusicDevice::Samples> loaded = device->load(file, error);
+    if (!loaded) reportUnloadable(file, error);
+    return tunes_.emplace(asset, std::move(loaded)).first->second;
+}
+
+// Once per file, whichever device asked for it.
+void SdlSound::reportUnloadable(const std::filesystem::path& file, const std::string& reason) {
+    if (unloadable_.insert(file).second) std::cerr << "sixrooms: sound " << file << " not loaded (" << reason << ")\n";
+}
+
+void SdlSound::closeMusic(std::unique_lock<std::mutex>& lock) {
+    std::unique_ptr<MusicDevice> closing = std::move(music_);
+    closingMusic_ = true;
+    lock.unlock();
+    closing.reset();
+    lock.lock();
+    closingMusic_ = false;
+    wake_.notify_all();
+}
+
 void SdlSound::closeWhenQuiet() {
     std::unique_lock lock(mutex_);
     while (!ending_) {
-        if (!open_) {
+        const bool musicStopped = music_ && !music_->playing();
+        if (!open_ && !musicStopped) {  // nothing could fall quiet: music playing needs no watching
             wake_.wait(lock);
             continue;
         }
         wake_.wait_for(lock, quiet_);
-        if (ending_ || !open_) continue;
-        quietLooks_ = Mix_Playing(-1) > 0 ? 0 : quietLooks_ + 1;
-        if (quietLooks_ >= kQuietLooksBeforeClosing) closeDevice();
+        if (ending_) continue;
+        if (open_) {
+            quietLooks_ = Mix_Playing(-1) > 0 ? 0 : quietLooks_ + 1;
+            if (quietLooks_ >= kQuietLooksBeforeClosing) closeDevice();
+        }
+        if (music_) {
+            musicQuietLooks_ = music_->playing() ? 0 : musicQuietLooks_ + 1;
+            if (musicQuietLooks_ >= kQuietLooksBeforeClosing) closeMusic(lock);
+        }
     }
 }
 
