@@ -1,5 +1,7 @@
 #include "kit/refusal.h"
 
+#include <vector>
+
 #include "runtime/hit_test.h"
 #include "runtime/stage.h"
 #include "runtime/tap_mark.h"
