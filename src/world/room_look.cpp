@@ -31,10 +31,9 @@ const LookStates kLooks[] = {
     // "f2": the globe on the stand between the pillars, the rod gone from the wall
     {"F2_Pillars", {{&V::globe_hitted, 3}}},
     {"F2_Rod", {{&V::rod_taken, 3}}},
-    // "f2": what lies hidden shows a glint until taken: the penknife between the pillars, the lion at the
-    // vase's foot, the lion in the vase's drawer once it is open
+    // "f2": what lies hidden shows a glint until taken: the penknife between the pillars, the lion in the
+    // vase's drawer once it is open
     {"F2_PenknifeGlint", {{&V::penkinfe_taken, 2}}},
-    {"F2_VaseLion", {{&V::lion_taken5, 2}}},
     {"F2_VaseDrawerLion", {{&V::lion_taken3, 3}, {&V::flowers_used, 2}}},
     // "f3": the wall box with the green piece in, then open
     {"F3_WallBox", {{&V::green_clicked, 4}, {&V::green_hitted1, 3}}},
