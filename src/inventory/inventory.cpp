@@ -74,6 +74,7 @@ void Inventory::pickUp(int id) {
     screen_.lockInput();
     HeldList held(fields_.array);
     held.pick(id);
+    std::erase_if(departures_, [id](const Departure& d) { return d.id == id; });
     deselect();
     for (int k = 1; k < held.size(); ++k) moveToSlot(held.at(k), k);
     fly(id);
