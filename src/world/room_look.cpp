@@ -26,15 +26,16 @@ const LookStates kLooks[] = {
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
     // "f1": the ceiling lamp with one bulb in, then both in and lit
     {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
+    // "f1": the cutter's glint before the doors until it is taken
+    {"F1_CutterGlint", {{&V::cutter_taken, 2}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the globe on the stand between the pillars, the rod gone from the wall
     {"F2_Pillars", {{&V::globe_hitted, 3}}},
     {"F2_Rod", {{&V::rod_taken, 3}}},
-    // "f2": what lies hidden shows a glint until taken: the penknife between the pillars, the lion at the
-    // vase's foot, the lion in the vase's drawer once it is open
+    // "f2": what lies hidden shows a glint until taken: the penknife between the pillars, the lion in the
+    // vase's drawer once it is open
     {"F2_PenknifeGlint", {{&V::penkinfe_taken, 2}}},
-    {"F2_VaseLion", {{&V::lion_taken5, 2}}},
     {"F2_VaseDrawerLion", {{&V::lion_taken3, 3}, {&V::flowers_used, 2}}},
     // "f3": the wall box with the green piece in, then open
     {"F3_WallBox", {{&V::green_clicked, 4}, {&V::green_hitted1, 3}}},
