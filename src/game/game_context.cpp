@@ -26,6 +26,12 @@ void GameContext::pickUpUnit(Item item) const {
         game_.inventory.pickUpAnother(idOf(item));
 }
 
+void GameContext::giveBack(const std::vector<Item>& items) const {
+    std::vector<int> ids;
+    for (Item item : items) ids.push_back(idOf(item));
+    game_.inventory.giveBack(ids);
+}
+
 void GameContext::spendSelected() const { game_.inventory.spendSelected(); }
 
 void GameContext::spend(Item item) const { game_.inventory.spend(idOf(item)); }

@@ -6,6 +6,10 @@ namespace game {
 
 void HeldList::pick(int id) { ids_.insert(ids_.begin(), id); }
 
+void HeldList::putAt(int id, int position) {
+    ids_.insert(ids_.begin() + std::clamp(position, 0, size()), id);
+}
+
 void HeldList::remove(int id) { std::erase(ids_, id); }
 
 int HeldList::positionOf(int id) const {

@@ -14,6 +14,8 @@ public:
 
     // A new item goes to the front; the others move back one position.
     void pick(int id);
+    // `id` goes to `position` (at most the end); the items from there move back one.
+    void putAt(int id, int position);
     // Every occurrence leaves; the items after it move up.
     void remove(int id);
     // Position of `id`, or -1 when it is not held.

@@ -2,6 +2,8 @@
 // The inventory bar: held items, selection, stacks, removal, and the
 // examine panel that four items open. Clips reach it through GameContext.
 
+#include <vector>
+
 #include "runtime/clip.h"
 #include "shell/screen.h"
 #include "shell/signal.h"
@@ -36,6 +38,11 @@ public:
     void spendSelected();
     // Item `id` leaves the bar, selected or not.
     void spend(int id);
+    // Items lent to spots come back (the gallery's colour slots): each to the
+    // place it left, the latest lent first, so that the bar looks as it did;
+    // one whose place this run does not know (after a continue) comes in at
+    // the front. Nothing flies.
+    void giveBack(const std::vector<int>& ids);
     // Every held item at its slot, nothing else (first-room set-up).
     void layoutHeld();
 
@@ -62,13 +69,23 @@ private:
     void examine(int id, rt::Clip& item);
     void fly(int id);
     void landFlight();
+    void answerHeldTaps();
+    static constexpr const char* kHeldTap = "heldTapFun";
     void parkRemoved(rt::Clip* removed) const;
+    // Notes where item `id` leaves the bar, for giveBack.
+    void noteDeparture(int id);
 
     const Screen& screen_;
     GameFields& fields_;
     MyVar& vars_;
     // The item last tapped (`anothermov`), by id: clips are looked up when used.
     int anothermov_ = 0;
+    // Where spent items left the bar, oldest first; an item picked up again is forgotten.
+    struct Departure {
+        int id;
+        int position;
+    };
+    std::vector<Departure> departures_;
 };
 
 }  // namespace game

@@ -63,13 +63,21 @@ bool isHotspotName(const std::string& name) {
 class CloseUpLook {
 public:
     CloseUpLook(const ArtLibrary& library, const Symbol& closeUp) : library_(library), band_(*closeUp.titleBand) {
-        visit(closeUp, Affine{}, band_.frames, 0);
+        for (int frame = band_.frames.first; frame <= band_.frames.last; ++frame) {
+            titles_ = hintButtons_ = hintInPlace_ = 0;
+            visit(closeUp, Affine{}, {frame, frame}, 0);
+            if (titles_ == 0) untitled_.push_back(frame);
+            if (hintButtons_ == 0) unhinted_.push_back(frame);
+            else if (hintInPlace_ == 0) hintAside_.push_back(frame);
+        }
         findTitlesOverOwn(closeUp);
     }
 
-    bool hasTitle() const { return titles_ > 0; }
-    bool hasHintButton() const { return hintButtons_ > 0; }
-    bool hintButtonInPlace() const { return hintInPlace_ > 0; }
+    // The band's frames on which no title stands in it, no hint button is
+    // placed, or it stands away from its corner.
+    const std::vector<int>& untitledFrames() const { return untitled_; }
+    const std::vector<int>& framesWithoutHintButton() const { return unhinted_; }
+    const std::vector<int>& framesWithHintButtonAside() const { return hintAside_; }
     // Children that, on some frame of theirs, stand a title over the
     // close-up's own without a band of their own below it.
     const std::vector<std::string>& titlesOverOwn() const { return titlesOverOwn_; }
@@ -143,6 +151,7 @@ private:
     const ArtLibrary& library_;
     const TitleBand& band_;
     int titles_ = 0, hintButtons_ = 0, hintInPlace_ = 0;
+    std::vector<int> untitled_, unhinted_, hintAside_;
     std::vector<Area> ownTitles_;
     std::vector<std::string> titlesOverOwn_;
 };
@@ -180,11 +189,15 @@ std::vector<HouseRuleFault> closeUpFaults(const ArtLibrary& library) {
             continue;
         }
         CloseUpLook look(library, *hotspot);
-        if (!look.hasTitle()) fault(*hotspot, "titleBand", "no title stands in the close-up's title band");
-        if (!look.hasHintButton())
-            fault(*hotspot, "children", "the close-up places no hint button \"" + std::string(kHintButtonName) + "\"");
-        else if (!look.hintButtonInPlace())
-            fault(*hotspot, "children", "the close-up's hint button is not at the top right corner");
+        if (!look.untitledFrames().empty())
+            fault(*hotspot, "titleBand", "no title stands in the close-up's title band on frame " +
+                                             std::to_string(look.untitledFrames().front()));
+        if (!look.framesWithoutHintButton().empty())
+            fault(*hotspot, "children", "the close-up places no hint button \"" + std::string(kHintButtonName) +
+                                            "\" on frame " + std::to_string(look.framesWithoutHintButton().front()));
+        if (!look.framesWithHintButtonAside().empty())
+            fault(*hotspot, "children", "the close-up's hint button is not at the top right corner on frame " +
+                                            std::to_string(look.framesWithHintButtonAside().front()));
         for (const std::string& child : look.titlesOverOwn())
             fault(*hotspot, "children", "\"" + child + "\" stands a title over the close-up's own without a band below it");
     }

@@ -13,30 +13,38 @@ namespace {
 // Pixels of the picture per stage pixel: sharp when the window is larger than the stage.
 constexpr float kDetail = 2;
 
+// How dark the soft edge round the ring is, at most.
+constexpr float kEdgeShade = 0.35f;
+
 // How much of the pixel at `distance` from the centre lies within `half` of `middle`.
 float bandCover(float distance, float middle, float half) {
     return std::clamp(half + 0.5f - std::fabs(distance - middle), 0.f, 1.f);
 }
 
+// One pixel of the ring `distance` picture pixels from its centre: the
+// ring's colour (or the fainter fill inside it) over the dark edge.
+std::uint32_t ringPixel(const RingLook& look, float distance) {
+    const float radius = look.radius * kDetail, half = look.width * kDetail / 2;
+    float ring = std::max(bandCover(distance, radius, half) * look.alpha, bandCover(distance, 0, radius) * look.fill);
+    float shade = bandCover(distance, radius, half + kDetail) * kEdgeShade;
+    float alpha = ring + (1 - ring) * shade;
+    if (alpha <= 0) return 0;
+    float lit = ring / alpha;
+    auto mix = [lit](std::uint8_t c) { return static_cast<std::uint8_t>(std::lround(c * lit)); };
+    return premultiplied(mix(look.color.r), mix(look.color.g), mix(look.color.b), alpha);
+}
+
 }  // namespace
 
 BitmapPtr ringPicture(const RingLook& look) {
-    const float radius = look.radius * kDetail, half = look.width * kDetail / 2, edge = half + kDetail;
-    const int size = static_cast<int>(std::ceil(2 * (radius + edge))) + 2;
+    const float reach = (look.radius + look.width / 2 + 1) * kDetail;
+    const int size = static_cast<int>(std::ceil(2 * reach)) + 2;
     auto picture = std::make_shared<Bitmap>(size, size);
     const float centre = static_cast<float>(size) / 2;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float distance = std::hypot(static_cast<float>(x) + 0.5f - centre, static_cast<float>(y) + 0.5f - centre);
-            float ring = std::max(bandCover(distance, radius, half), bandCover(distance, 0, radius) * look.fill / look.alpha);
-            float shade = bandCover(distance, radius, edge) * 0.35f;
-            float alpha = ring * look.alpha + (1 - ring * look.alpha) * shade;
-            if (alpha <= 0) continue;
-            // The ring's colour over the dark edge, in the proportion each covers.
-            float lit = ring * look.alpha / alpha;
-            auto mix = [lit](std::uint8_t c) { return static_cast<std::uint8_t>(std::lround(c * lit)); };
-            picture->set(x, y, premultiplied(mix(look.color.r), mix(look.color.g), mix(look.color.b), alpha));
-        }
+        for (int x = 0; x < size; ++x)
+            picture->set(x, y, ringPixel(look, std::hypot(static_cast<float>(x) + 0.5f - centre,
+                                                           static_cast<float>(y) + 0.5f - centre)));
     return picture;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inventory/item.h"
 #include "state/game_fields.h"
@@ -45,6 +46,8 @@ public:
     // One unit of a stackable item (handle, lion figure, bulb): the first
     // flies into the bar, a later one adds to its count (nothing flies).
     void pickUpUnit(Item item) const;
+    // Items lent to spots come back to the places they left in the bar.
+    void giveBack(const std::vector<Item>& items) const;
     // The selected item leaves the bar.
     void spendSelected() const;
     // `item` leaves the bar, selected or not.

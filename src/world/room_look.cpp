@@ -26,11 +26,17 @@ const LookStates kLooks[] = {
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
     // "f1": the ceiling lamp with one bulb in, then both in and lit
     {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
+    // "f1": the cutter's glint before the doors until it is taken
+    {"F1_CutterGlint", {{&V::cutter_taken, 2}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the globe on the stand between the pillars, the rod gone from the wall
     {"F2_Pillars", {{&V::globe_hitted, 3}}},
     {"F2_Rod", {{&V::rod_taken, 3}}},
+    // "f2": what lies hidden shows a glint until taken: the penknife between the pillars, the lion in the
+    // vase's drawer once it is open
+    {"F2_PenknifeGlint", {{&V::penkinfe_taken, 2}}},
+    {"F2_VaseDrawerLion", {{&V::lion_taken3, 3}, {&V::flowers_used, 2}}},
     // "f3": the wall box with the green piece in, then open
     {"F3_WallBox", {{&V::green_clicked, 4}, {&V::green_hitted1, 3}}},
     // "f3": the locked box open, the jar wiped clean
@@ -39,6 +45,13 @@ const LookStates kLooks[] = {
     // "f3": the cushion slit, the sack cut open
     {"Symbol93_853", {{&V::penknife_hitted, 3}}},
     {"F3_Sack", {{&V::penknife_hitted1, 3}}},
+    // "f4": the altar's sockets, each with its stone once it is in
+    {"F4_AltarStonePurple", {{&V::purplestone_hitted, 2}}},
+    {"F4_AltarStoneRed", {{&V::redstone_hitted1, 2}}},
+    {"F4_AltarStoneGreen", {{&V::greenstone_hitted, 2}}},
+    {"F4_AltarStoneBlue", {{&V::bluestone_hitted, 2}}},
+    {"F4_AltarStoneYellow", {{&V::yellowstone_hitted, 2}}},
+    {"F4_AltarStoneGold", {{&V::goldstone_hitted, 2}}},
     // "f5": the wheel machine solved, the cupboard of cups open
     {"F5_WheelMachine", {{&V::wheel_solved, 3}}},
     {"F5_CupCupboard", {{&V::cups_used, 3}}},

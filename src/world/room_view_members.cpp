@@ -1,6 +1,7 @@
 #include "world/room_view_members.h"
 
-#include "inventory/held_list.h"
+#include <vector>
+
 #include "kit/patterns.h"
 #include "shell/game_context.h"
 #include "world/passage.h"
@@ -93,9 +94,9 @@ const RoomLayout kF3{
                  {.done = {&V::goldstone_taken, &V::unique_used}}},
 };
 
-// "f4": the cubes placed on the colour spots come back when a close-up
-// closes, each only if it is not in the bar already (a damaged saved game
-// may say both); the leaf board shows once both statues stand.
+// "f4": the cubes placed on the colour spots come back to their places in
+// the bar when a close-up closes, each only if it is not in the bar already
+// (a damaged saved game may say both); the leaf board shows once both statues stand.
 void giveCubesBack(RoomView& view) {
     const GameContext game = GameContext::of(view);
     MyVar& flags = game.flags();
@@ -106,11 +107,13 @@ void giveCubesBack(RoomView& view) {
                  {&V::redstone_hitted, Item::RedStone},
                  {&V::greencube_hitted, Item::GreenCube},
                  {&V::rosecube_hitted, Item::RoseCube}};
+    std::vector<Item> back;
     for (const auto& cube : cubes) {
         if (!(flags.*cube.placed)) continue;
         flags.*cube.placed = false;
-        if (!HeldList(game.fields().array).holds(idOf(cube.item))) game.pickUp(cube.item);
+        back.push_back(cube.item);
     }
+    game.giveBack(back);
     if (flags.statue_used1 && flags.statue_used2 && !flags.leaf_fixed)
         if (rt::Clip* leaf = view.hotspot(4)) leaf->gotoAndStop(3);
 }

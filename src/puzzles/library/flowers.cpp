@@ -37,11 +37,15 @@ private:
     TapSequence order_;
 };
 
-// The vase as the room shows it: its drawer open once the flowers are solved.
+// The vase as the room shows it: its drawer open once the flowers are
+// solved, the lion figure beside it until it is taken.
 class VaseLook final : public GameClip {
 public:
     explicit VaseLook(const rt::ClipInit& init) : GameClip(init) {
-        onFrame(1, [this] { restore({{&V::flowers_used, 3}}); });
+        onFrame(1, [this] {
+            hideOnceTaken("lion", &V::lion_taken5);
+            restore({{&V::flowers_used, 3}});
+        });
         onFrame(2, [this] { stop(); });
         onFrame(3, [this] { stop(); });
     }
