@@ -1,10 +1,12 @@
 #include "inventory/inventory.h"
 
 #include <string>
+#include <utility>
 
 #include "inventory/bar_layout.h"
 #include "inventory/catalogue.h"
 #include "inventory/held_list.h"
+#include "kit/refusal.h"
 #include "runtime/stage.h"
 
 namespace game {
@@ -95,13 +97,28 @@ void Inventory::fly(int id) {
     carrier->gotoAndStop(id);
     if (rt::Clip* picked = item(id)) picked->x = bar::kInFlightX;
     stage.tween(*list, {bar::kScrollBackSeconds, {{rt::Prop::Y, 0}}});
+    answerHeldTaps();
     const float toX = bar->x + list->x + first->x;
     const float toY = bar->y + first->y;
     stage.tween(*carrier, {bar::kFlightSeconds, {{rt::Prop::X, toX}, {rt::Prop::Y, toY}}, rt::Ease::QuadOut,
                            [this] { landFlight(); }});
 }
 
+// Input is held while an item flies in: a tap then is answered with the
+// refusal where it fell. The release of the press that took the item is
+// still to come when the flight starts; it is no held tap.
+void Inventory::answerHeldTaps() {
+    rt::Clip* bar = screen_.child("pannals");
+    if (!bar) return;
+    const bool takingPressDown = screen_.stage().pointerIsDown();
+    screen_.stage().onRelease(*bar, kHeldTap, [this, skip = takingPressDown](const rt::PointerInfo& tap) mutable {
+        if (std::exchange(skip, false) || tap.target) return;
+        refuse(screen_.root());
+    });
+}
+
 void Inventory::landFlight() {
+    if (rt::Clip* bar = screen_.child("pannals")) screen_.stage().offRelease(*bar, kHeldTap);
     settleHeld();
     if (rt::Clip* fly = flight()) fly->x = bar::kFlightParkX;
 }

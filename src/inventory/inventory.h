@@ -69,6 +69,8 @@ private:
     void examine(int id, rt::Clip& item);
     void fly(int id);
     void landFlight();
+    void answerHeldTaps();
+    static constexpr const char* kHeldTap = "heldTapFun";
     void parkRemoved(rt::Clip* removed) const;
     // Notes where item `id` leaves the bar, for giveBack.
     void noteDeparture(int id);

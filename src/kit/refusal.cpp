@@ -25,9 +25,9 @@ const rt::BitmapPtr& refusalRing() {
 // Where the player tapped, when that was on the clip; else its middle.
 rt::Point refusalPoint(const rt::Clip& clip) {
     rt::Point pointer = clip.stage().pointer();
-    if (rt::drawnAt(clip, pointer)) return pointer;
     rt::Box box = rt::stageBounds(clip);
-    if (box.empty()) return pointer;
+    const bool onIt = pointer.x >= box.left && pointer.x <= box.right && pointer.y >= box.top && pointer.y <= box.bottom;
+    if (box.empty() || onIt) return pointer;
     return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 

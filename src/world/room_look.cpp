@@ -26,6 +26,8 @@ const LookStates kLooks[] = {
     {"Symbol108_562", {{&V::lights_used, 3}, {&V::sheet_hitted, 2}}},
     // "f1": the ceiling lamp with one bulb in, then both in and lit
     {"F1_CeilingLamp", {{&V::bulb_hitted2, 4}, {&V::bulb_hitted1, 3}}},
+    // "f1": the cutter's glint before the doors until it is taken
+    {"F1_CutterGlint", {{&V::cutter_taken, 2}}},
     // "f1": the inner door, open once the second key turned
     {"F1_InnerDoorLook", {{&V::key_hitted2, 2}}},
     // "f2": the globe on the stand between the pillars, the rod gone from the wall

@@ -202,6 +202,23 @@ TEST_F(InventoryTest, RemovingAnItemNotHeldOnlyDeselectsAndLaysOut) {
     expectInSlot(1, 1);
 }
 
+// Lent items come back to the places they left, whatever order they are
+// given back in, even side by side; one whose place is unknown comes first.
+TEST_F(InventoryTest, LentItemsComeBackToThePlacesTheyLeft) {
+    pick({30, 9, 1, 31, 2});  // the bar: 2 31 1 9 30
+    inventory().spend(31);
+    inventory().spend(1);
+    inventory().spend(30);
+    EXPECT_EQ(game().fields.array, (game::IntList{2, 9}));
+    inventory().giveBack({30, 31, 1});
+    EXPECT_EQ(game().fields.array, (game::IntList{2, 31, 1, 9, 30}));
+    for (int k = 0; k < 5; ++k) expectInSlot(game().fields.array[k], k);
+    EXPECT_FALSE(locked());
+
+    inventory().giveBack({31, 33});  // 31 is held: it stays; 33 left no place
+    EXPECT_EQ(game().fields.array, (game::IntList{33, 2, 31, 1, 9, 30}));
+}
+
 TEST_F(InventoryTest, AnotherUnitOfAStackRaisesItsCountAndFliesNothing) {
     const struct {
         int id;
