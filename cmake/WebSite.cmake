@@ -32,10 +32,11 @@ add_custom_command(OUTPUT ${web_data_stamp}
 add_custom_target(web_data DEPENDS ${web_data_stamp})
 
 file(GLOB WEB_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-# With two files of the desktop's window: its fault notes and its sound.
+# With files of the desktop's window: its fault notes and its sound.
 add_executable(sixrooms_web ${WEB_SRC} ${CMAKE_SOURCE_DIR}/src/platform/sdl/fault_notes.cpp
-               ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_sound.cpp)
-sixrooms_include_root(sixrooms_web platform/web platform/sdl/fault_notes.h platform/sdl/sdl_sound.h)
+               ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_sound.cpp ${CMAKE_SOURCE_DIR}/src/platform/sdl/music_device.cpp)
+sixrooms_include_root(sixrooms_web platform/web platform/sdl/fault_notes.h platform/sdl/sdl_sound.h
+                      platform/sdl/music_device.h)
 set_target_properties(sixrooms_web PROPERTIES OUTPUT_NAME sixrooms SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site})
 add_dependencies(sixrooms_web web_data)
