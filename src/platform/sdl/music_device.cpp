@@ -34,7 +34,7 @@ std::unique_ptr<MusicDevice> MusicDevice::open(std::function<void()> finished, s
     std::unique_ptr<MusicDevice> device(new MusicDevice);
     device->finished_ = std::move(finished);
     wanted.userdata = device.get();
-    device->id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device->spec_, 0);  // opened paused
+    device->id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device->format_, 0);  // opened paused
     if (device->id_ == 0) {
         error = SDL_GetError();
         return nullptr;
@@ -47,15 +47,15 @@ MusicDevice::~MusicDevice() {
 }
 
 std::shared_ptr<const MusicDevice::Samples> MusicDevice::load(const std::string& file, std::string& error) const {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &fileFormat, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, spec_.format, spec_.channels, spec_.freq) < 0 ||
+    if (SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, format_.format, format_.channels, format_.freq) < 0 ||
         static_cast<std::uint64_t>(length) * std::max(convert.len_mult, 1) > std::numeric_limits<int>::max()) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
@@ -75,8 +75,8 @@ std::shared_ptr<const MusicDevice::Samples> MusicDevice::load(const std::string&
 }
 
 std::uint32_t MusicDevice::bytesIn(double ms) const {
-    const auto frameBytes = static_cast<std::uint32_t>(SDL_AUDIO_BITSIZE(spec_.format) / 8 * spec_.channels);
-    return static_cast<std::uint32_t>(ms * spec_.freq / 1000.0) * frameBytes;
+    const auto frameBytes = static_cast<std::uint32_t>(SDL_AUDIO_BITSIZE(format_.format) / 8 * format_.channels);
+    return static_cast<std::uint32_t>(ms * format_.freq / 1000.0) * frameBytes;
 }
 
 void MusicDevice::play(std::shared_ptr<const Samples> samples, std::uint32_t startByte, int times) {
@@ -100,7 +100,7 @@ bool MusicDevice::playing() const {
 
 void MusicDevice::fill(void* self, Uint8* stream, int length) {
     auto* device = static_cast<MusicDevice*>(self);
-    std::memset(stream, device->spec_.silence, static_cast<std::size_t>(length));
+    std::memset(stream, device->format_.silence, static_cast<std::size_t>(length));
     device->mix(reinterpret_cast<std::int16_t*>(stream), length / 2);
 }
 

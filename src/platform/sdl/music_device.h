@@ -58,7 +58,7 @@ private:
 
     std::function<void()> finished_;
     SDL_AudioDeviceID id_ = 0;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec format_{};
     std::vector<Voice> voices_;  // with the device locked
 };
 
