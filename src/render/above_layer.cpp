@@ -7,22 +7,23 @@
 namespace render {
 
 void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const PixelRect& picture, const rt::Clip& after) {
-    const TileGrid grid{picture, kTile};
-    const int across = grid.across();
-    std::vector<std::uint8_t> blending(static_cast<std::size_t>(across) * grid.down(), 0);
-    hidingTiles_.assign(blending.size(), 0);
+    const TileGrid grid{picture, kTile}, blendingGrid{picture, kBlendingTile};
+    const int across = grid.across(), blendingAcross = blendingGrid.across();
+    hidingTiles_.assign(static_cast<std::size_t>(across) * grid.down(), 0);
+    blendingTiles_.assign(static_cast<std::size_t>(blendingAcross) * blendingGrid.down(), 0);
     hiding_ = std::make_unique<Pixels>(overBlack.width(), overBlack.height());
     for (int y = picture.y; y < picture.y + picture.h; ++y) {
         const std::uint32_t* black = overBlack.row(y);
         const std::uint32_t* white = overWhite.row(y);
         std::uint32_t* hiding = hiding_->row(y);
         const std::size_t tileRow = static_cast<std::size_t>((y - picture.y) / kTile) * across;
+        const std::size_t blendingRow = static_cast<std::size_t>((y - picture.y) / kBlendingTile) * blendingAcross;
         for (int x = picture.x; x < picture.x + picture.w; ++x) {
             if (black[x] == white[x]) hiding[x] = black[x], hidingTiles_[tileRow + (x - picture.x) / kTile] = 1;
-            else if (black[x] != kBlack || white[x] != kWhite) blending[tileRow + (x - picture.x) / kTile] = 1;
+            else if (black[x] != kBlack || white[x] != kWhite)
+                blendingTiles_[blendingRow + (x - picture.x) / kBlendingTile] = 1;
         }
     }
-    blending_ = tileRuns(blending, grid);
     picture_ = picture;
     after_ = after.weak_from_this();
 }
@@ -30,7 +31,7 @@ void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const Pi
 void AboveLayer::drop() {
     hiding_.reset();
     hidingTiles_.clear();
-    blending_.clear();
+    blendingTiles_.clear();
     after_.reset();
 }
 
@@ -40,11 +41,11 @@ const rt::Clip* AboveLayer::after() const {
 }
 
 std::vector<PixelRect> AboveLayer::blendingMeeting(const std::vector<PixelRect>& rects) const {
-    std::vector<PixelRect> met;
-    for (const PixelRect& run : blending_)
-        if (std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return !r.meet(run).empty(); }))
-            met.push_back(run);
-    return met;
+    const TileGrid grid{picture_, kBlendingTile};
+    std::vector<std::uint8_t> met(blendingTiles_.size(), 0);
+    for (const PixelRect& r : rects) markTiles(met, grid, r);
+    for (std::size_t i = 0; i < met.size(); ++i) met[i] &= blendingTiles_[i];
+    return tileRuns(met, grid);
 }
 
 // The hiding pixels are opaque: 0 stands for none. Tiles without any are passed by.

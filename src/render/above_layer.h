@@ -4,8 +4,8 @@
 // opaque black and once over opaque white: a pixel the same over both does
 // not depend on what lies below and is kept as it is; one unchanged over
 // both is left alone; the others (soft edges, text) blend with what lies
-// below, and the runs of tiles that hold them are drawn afresh wherever
-// the layer below changes. Composited this way a picture is the very
+// below, and the tiles that hold them are drawn afresh where the layer
+// below changes. Composited this way a picture is the very
 // picture a whole redraw gives.
 
 #include <memory>
@@ -18,7 +18,8 @@ namespace render {
 
 class AboveLayer {
 public:
-    static constexpr int kTile = 16;
+    static constexpr int kTile = 16;       // of the hiding pixels
+    static constexpr int kBlendingTile = 8;
     static constexpr std::uint32_t kBlack = 0xFF000000u;
     static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
@@ -29,8 +30,8 @@ public:
 
     // The clip the layer starts after; null when none is kept or it is gone.
     const rt::Clip* after() const;
-    // The runs of tiles holding pixels that blend with what lies below that
-    // meet any of `rects`; they lie apart from each other.
+    // The tiles holding pixels that blend with what lies below that any of
+    // `rects` meets, as runs that lie apart from each other.
     std::vector<PixelRect> blendingMeeting(const std::vector<PixelRect>& rects) const;
     // Lays the pixels that hide what lies below over `picture` within `rect`.
     void cover(Pixels& picture, const PixelRect& rect) const;
@@ -38,7 +39,7 @@ public:
 private:
     std::unique_ptr<Pixels> hiding_;  // 0 where the layer leaves or blends with what lies below
     std::vector<std::uint8_t> hidingTiles_;  // per tile of kTile: it holds hiding pixels
-    std::vector<PixelRect> blending_;
+    std::vector<std::uint8_t> blendingTiles_;  // per tile of kBlendingTile: it holds blending pixels
     PixelRect picture_;
     std::weak_ptr<const rt::Clip> after_;
 };

@@ -13,4 +13,10 @@ void DrawList::flush() {
     indices_.clear();
 }
 
+void DrawList::flushAt(const std::vector<PixelRect>& places) {
+    if (pixels_ && !indices_.empty()) fillTrianglesAt(*pixels_, vertices_, indices_, places);
+    vertices_.clear();
+    indices_.clear();
+}
+
 }  // namespace render

@@ -20,6 +20,8 @@ public:
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
     // Fills what was gathered and empties the list.
     void flush();
+    // Fills what was gathered at each of `places`, apart from each other, and empties the list.
+    void flushAt(const std::vector<PixelRect>& places);
 
 private:
     Pixels* pixels_ = nullptr;

@@ -46,6 +46,11 @@ void fillUprightRect(Pixels& pixels, const rt::Shape& s, const rt::Matrix& m, co
     // Along x when the gradient's ends share a y, else along y; bands of one colour are merged.
     bool alongX = s.gradient->from.y == s.gradient->to.y;
     Span bands = alongX ? across : down;
+    // Only the bands within the clip are worked out: a narrow clip may lie over a wide rectangle.
+    const PixelRect& clip = pixels.clip();
+    bands.first = std::max(bands.first, alongX ? clip.x : clip.y);
+    bands.last = std::min(bands.last, alongX ? clip.x + clip.w : clip.y + clip.h);
+    if (bands.first >= bands.last) return;
     rt::Matrix back = m.inverse();
     auto colourAt = [&](int band) {
         float centre = static_cast<float>(band) + 0.5f;

@@ -287,14 +287,7 @@ std::vector<PixelRect> StageRenderer::drawMoving(const rt::Stage& stage, const r
     for (const PixelRect& rect : dirty) above_.cover(output_, rect);
     std::vector<std::uint8_t> shown(static_cast<std::size_t>(shownTiles.across()) * shownTiles.down(), 0);
     for (const PixelRect& rect : dirty) markTiles(shown, shownTiles, rect);
-    watch_ = &watch;
-    for (const PixelRect& rect : blending) {
-        region_ = rt::Box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
-                          static_cast<float>(rect.y + rect.h)}
-                      .transformed(stretch_.inverse());
-        drawSpan(stage, above, rect);
-    }
-    watch_ = nullptr;
+    if (!blending.empty()) drawSpanAtPlaces(stage, std::move(above), std::move(blending), watch);
     return tileRuns(shown, shownTiles);
 }
 
@@ -305,6 +298,15 @@ void StageRenderer::drawSpan(const rt::Stage& stage, Span span, const PixelRect&
     batch_.flush();
     filling_->clearClip();
     span_.reset();
+}
+
+void StageRenderer::drawSpanAtPlaces(const rt::Stage& stage, Span span, std::vector<PixelRect> places,
+                                     const rt::PictureWatch& watch) {
+    watch_ = &watch;
+    places_ = std::move(places);
+    drawSpan(stage, std::move(span), view_.picture());
+    places_.reset();
+    watch_ = nullptr;
 }
 
 void StageRenderer::gatherSpanReach(const rt::Clip& clip, const rt::Matrix& parent, std::vector<PixelRect>& out) {
@@ -336,7 +338,7 @@ PixelRect StageRenderer::outputRect(const rt::Box& region) const {
 }
 
 bool StageRenderer::outsideRegion(const rt::Clip& clip) const {
-    if (!watch_) return false;
+    if (!watch_ || places_) return false;
     const rt::Box* drawn = watch_->drawnBounds(clip);
     if (!drawn) return true;
     return drawn->right < region_.left || drawn->left > region_.right || drawn->bottom < region_.top ||
@@ -351,6 +353,29 @@ void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, con
         if (in == InSpan::Around) return walkThrough(clip, parent, inherited);
     }
     if (!clip.visible || clip.alpha <= 0 || inherited.alpha <= 0 || outsideRegion(clip)) return;
+    if (places_) return drawAtItsPlaces(clip, parent, inherited);
+    drawVisible(clip, parent, inherited);
+}
+
+// Drawn at many places, a clip is drawn at those it reaches.
+void StageRenderer::drawAtItsPlaces(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
+    const rt::Box* drawn = watch_->drawnBounds(clip);
+    if (!drawn) return;
+    std::vector<PixelRect> reached = placesMeeting(outputRect(*drawn));
+    if (reached.empty()) return;
+    std::vector<PixelRect> outer = std::exchange(*places_, std::move(reached));
+    drawVisible(clip, parent, inherited);
+    *places_ = std::move(outer);
+}
+
+std::vector<PixelRect> StageRenderer::placesMeeting(const PixelRect& reach) const {
+    std::vector<PixelRect> met;
+    for (const PixelRect& place : *places_)
+        if (!place.meet(reach).empty()) met.push_back(place);
+    return met;
+}
+
+void StageRenderer::drawVisible(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited) {
     rt::Matrix m = parent * rt::localMatrix(clip);
     Paint paint = inherited.times(clip.alpha);
     const rt::Filter* blur = nullptr;
@@ -370,33 +395,72 @@ void StageRenderer::drawContent(const rt::Clip& clip, const rt::Matrix& m, const
 
 void StageRenderer::drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
     if (const rt::TextFieldDef* f = clip.textDef()) {
-        drawText({clip.text, f->x, f->y, f->w, f->h, f->fontSize, f->bold, f->align, f->color}, m, paint);
+        const TextBlock block{clip.text, f->x, f->y, f->w, f->h, f->fontSize, f->bold, f->align, f->color};
+        atPlaces(output_.whole(), [&] { drawText(block, m, paint); });
         return;
     }
     if (clip.symbol() && !drawKeptShapes(clip, m, paint)) drawShapes(clip, m, paint);
     // A tinted pass (glow, flash) draws shapes in one colour; pictures keep theirs and stay out of it.
     if (clip.bitmaps.empty() || paint.tint) return;
     batch_.flush();  // keep the order: the shapes lie below the bitmaps
-    for (const rt::PlacedBitmap& placed : clip.bitmaps) bitmaps_.draw(placed, m, paint.alpha, *filling_);
+    for (const rt::PlacedBitmap& placed : clip.bitmaps) {
+        auto draw = [&] { bitmaps_.draw(placed, m, paint.alpha, *filling_); };
+        if (places_) atPlaces(bitmaps_.reach(placed, m), draw);
+        else draw();
+    }
+}
+
+// Drawing at many places, `draw` runs at each that `reach` meets, narrowed to it.
+template <class Draw>
+void StageRenderer::atPlaces(const PixelRect& reach, Draw&& draw) {
+    if (!places_) return draw();
+    const PixelRect within = filling_->clip();
+    for (const PixelRect& place : *places_) {
+        if (place.meet(reach).empty()) continue;
+        filling_->setClip(place.meet(within));
+        draw();
+    }
+    filling_->setClip(within);
 }
 
 void StageRenderer::drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint) {
     float scale = m.scale();
     for (const rt::Shape& s : clip.symbol()->shapes) {
         if (!s.frames.contains(clip.currentFrame())) continue;
-        if (s.kind == rt::ShapeKind::Text)
-            drawText({s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)}, m, paint.times(s.alpha));
-        else if (outsideClip(meshOf(s, scale), m))
+        if (s.kind == rt::ShapeKind::Text) {
+            const TextBlock block{s.text, s.x, s.y, s.w, s.h, s.fontSize, s.bold, s.align, textColor(s)};
+            atPlaces(output_.whole(), [&] { drawText(block, m, paint.times(s.alpha)); });
             continue;
-        else if (isUprightRect(s, m))
-            drawUprightRect(s, scale, m, paint);
-        else
-            emitMesh(edges_, meshOf(s, scale), m, paint, batch_);
+        }
+        const Mesh& mesh = meshOf(s, scale);
+        if (outsideClip(mesh, m)) continue;
+        if (isUprightRect(s, m)) {
+            drawUprightRect(s, mesh, m, paint);
+        } else {
+            emitMesh(edges_, mesh, m, paint, batch_);
+            if (places_) flushAt(reachOf(mesh, m));  // a mesh at a time, each at the places it reaches
+        }
     }
+}
+
+// Fills the triangles gathered: within the clip, or at each place `reach` meets.
+void StageRenderer::flushAt(const PixelRect& reach) {
+    if (!places_) return batch_.flush();
+    std::vector<PixelRect> met = placesMeeting(reach);
+    for (PixelRect& place : met) place = place.meet(filling_->clip());
+    batch_.flushAt(met);
 }
 
 // Feathered edges and rounding reach this many pixels past a mesh's reach.
 constexpr float kFeatherReach = 4;
+
+PixelRect StageRenderer::reachOf(const Mesh& mesh, const rt::Matrix& m) const {
+    const rt::Box px = mesh.reach.transformed(m);
+    const int left = static_cast<int>(std::floor(px.left - kFeatherReach));
+    const int top = static_cast<int>(std::floor(px.top - kFeatherReach));
+    return {left, top, static_cast<int>(std::ceil(px.right + kFeatherReach)) - left,
+            static_cast<int>(std::ceil(px.bottom + kFeatherReach)) - top};
+}
 
 bool StageRenderer::outsideClip(const Mesh& mesh, const rt::Matrix& m) const {
     const rt::Box px = mesh.reach.transformed(m);
@@ -419,7 +483,7 @@ bool StageRenderer::drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, co
         kept = &added;
     }
     batch_.flush();  // keep the order
-    filling_->copy(kept->pixels, kept->area.x, kept->area.y);
+    atPlaces(kept->area, [&] { filling_->copy(kept->pixels, kept->area.x, kept->area.y); });
     return true;
 }
 
@@ -436,12 +500,13 @@ void StageRenderer::fillLayer(Pixels& layer, const PixelRect& area, const rt::Cl
     batch_.fillInto(*screen);
 }
 
-void StageRenderer::drawUprightRect(const rt::Shape& s, float scale, const rt::Matrix& m, const Paint& paint) {
-    const Mesh& mesh = meshOf(s, scale);
+void StageRenderer::drawUprightRect(const rt::Shape& s, const Mesh& mesh, const rt::Matrix& m, const Paint& paint) {
+    const PixelRect reach = reachOf(mesh, m);
     emitBelow(mesh, m, paint, batch_);
-    batch_.flush();  // keep the order
-    fillUprightRect(*filling_, s, m, paint);
+    flushAt(reach);  // keep the order
+    atPlaces(reach, [&] { fillUprightRect(*filling_, s, m, paint); });
     emitAbove(edges_, mesh, m, paint, batch_);
+    if (places_) flushAt(reach);
 }
 
 void StageRenderer::drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint) {

@@ -92,18 +92,30 @@ private:
     // Rectangles around all that the span draws (the moving layer).
     void gatherSpanReach(const rt::Clip& clip, const rt::Matrix& parent, std::vector<PixelRect>& out);
     void drawSpan(const rt::Stage& stage, Span span, const PixelRect& within);
+    // Draws the span at each of `places` (apart from each other) in one
+    // walk: each clip, shape and picture only at the places it reaches.
+    void drawSpanAtPlaces(const rt::Stage& stage, Span span, std::vector<PixelRect> places,
+                          const rt::PictureWatch& watch);
+    void drawAtItsPlaces(const rt::Clip& clip, const rt::Matrix& parent, const Paint& inherited);
+    std::vector<PixelRect> placesMeeting(const PixelRect& reach) const;
+    template <class Draw>
+    void atPlaces(const PixelRect& reach, Draw&& draw);
+    void flushAt(const PixelRect& reach);
     PixelRect outputRect(const rt::Box& region) const;
     bool outsideRegion(const rt::Clip& clip) const;
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
+    void drawVisible(const rt::Clip& clip, const rt::Matrix& parent, const Paint& paint);
     void drawContent(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawOwn(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void drawShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
+    // Whole pixels around what the mesh drawn through `m` touches.
+    PixelRect reachOf(const Mesh& mesh, const rt::Matrix& m) const;
     // The mesh drawn through `m` lies wholly outside the drawing's clip.
     bool outsideClip(const Mesh& mesh, const rt::Matrix& m) const;
     // Draws the clip's own shapes from the layer cache; false when they are not kept there.
     bool drawKeptShapes(const rt::Clip& clip, const rt::Matrix& m, const Paint& paint);
     void fillLayer(Pixels& layer, const PixelRect& area, const rt::Clip& clip, const rt::Matrix& m);
-    void drawUprightRect(const rt::Shape& shape, float scale, const rt::Matrix& m, const Paint& paint);
+    void drawUprightRect(const rt::Shape& shape, const Mesh& mesh, const rt::Matrix& m, const Paint& paint);
     void drawText(const TextBlock& block, const rt::Matrix& m, const Paint& paint);
     void drawGlow(const rt::Clip& clip, const rt::Filter& glow, const rt::Matrix& m, const Paint& paint);
     void drawBlurred(const rt::Clip& clip, const rt::Filter& blur, const rt::Matrix& m, const Paint& paint);
@@ -126,6 +138,7 @@ private:
     int laterFirstRuns_ = 0;                       // pictures running whose first change lay beyond the backdrop
     const rt::Clip* keepBefore_ = nullptr;         // during a whole drawing: keep the backdrop on reaching it
     std::optional<Span> span_;                     // only this part of the drawing order is drawn
+    std::optional<std::vector<PixelRect>> places_;  // drawing at many places at once: those the clip drawn reaches
     AboveLayer above_;
     std::vector<PixelRect> moving_;                // where the moving layer lay at the last picture over the backdrop
     std::weak_ptr<const rt::Clip> lastChanged_;    // the last clip that changed at the last picture

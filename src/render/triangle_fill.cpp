@@ -209,6 +209,34 @@ void fillTriangles(Pixels& target, const std::vector<Vertex>& vertices, const st
         pixels.fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
 }
 
+void fillTrianglesAt(Pixels& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                     const std::vector<PixelRect>& places) {
+    struct Corners {
+        float left, top, right, bottom;
+    };
+    std::vector<Corners> boxes(indices.size() / 3);
+    for (std::size_t t = 0; t < boxes.size(); ++t) {
+        const rt::Point &a = vertices[indices[3 * t]].position, &b = vertices[indices[3 * t + 1]].position,
+                        &c = vertices[indices[3 * t + 2]].position;
+        boxes[t] = {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                    std::max({a.y, b.y, c.y})};
+    }
+    const PixelRect clip = target.clip();
+    for (const PixelRect& place : places) {
+        target.setClip(place);
+        const Target pixels(target);
+        // As Target::fill passes triangles by: a pixel's reach past the clip's edge.
+        const float left = static_cast<float>(place.x) - 1, right = static_cast<float>(place.x + place.w) + 1;
+        const float top = static_cast<float>(place.y) - 1, bottom = static_cast<float>(place.y + place.h) + 1;
+        for (std::size_t t = 0; t < boxes.size(); ++t) {
+            const Corners& box = boxes[t];
+            if (box.right < left || box.left > right || box.bottom < top || box.top > bottom) continue;
+            pixels.fill(vertices[indices[3 * t]], vertices[indices[3 * t + 1]], vertices[indices[3 * t + 2]]);
+        }
+    }
+    target.setClip(clip);
+}
+
 void fillRect(Pixels& target, const PixelRect& rect, rt::Color colour) {
     Target(target).fill(rect, colour);
 }

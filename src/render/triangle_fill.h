@@ -23,6 +23,12 @@ struct Vertex {
 // clip rectangle.
 void fillTriangles(Pixels& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
+// Fills them at each of `places` (apart from each other, within the
+// target) as fillTriangles would with the clip narrowed to each: a triangle
+// is looked at only for the places its corners' box meets.
+void fillTrianglesAt(Pixels& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                     const std::vector<PixelRect>& places);
+
 // Lays `colour` over the pixels of `rect` within the target's clip rectangle.
 void fillRect(Pixels& target, const PixelRect& rect, rt::Color colour);
 
