@@ -245,6 +245,21 @@ void PictureWatch::noteChange(std::uint64_t order, const Clip* c) {
     changeAwaitsClip_ = !c;
 }
 
+// Children that only came, new to the picture, each tell of themselves where
+// they are drawn; a child gone or moved in the order makes the parent changed.
+PictureWatch::ChildrenNow PictureWatch::childrenAgainst(const std::vector<const Clip*>& before, const Clip& c) const {
+    const std::vector<ClipPtr>& now = c.children();
+    if (std::equal(before.begin(), before.end(), now.begin(), now.end(),
+                   [](const Clip* was, const ClipPtr& is) { return was == is.get(); }))
+        return ChildrenNow::Same;
+    std::size_t kept = 0;
+    for (const ClipPtr& child : now) {
+        if (kept < before.size() && before[kept] == child.get()) ++kept;
+        else if (seen_.contains(child.get())) return ChildrenNow::Changed;
+    }
+    return kept == before.size() ? ChildrenNow::OnlyCame : ChildrenNow::Changed;
+}
+
 Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& changed) {
     // Drawn clips take odd places in drawing order, and a clip gone from the
     // picture the even place before the next one drawn.
@@ -269,9 +284,6 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
                               .add(c.textDef() ? std::string_view(c.text) : std::string_view())
                               .value();
     if (!c.bitmaps.empty()) looks = bitmapsOf(c, looks);
-    Fingerprint childOrder;
-    for (const auto& child : c.children()) childOrder.add(child.get());
-
     auto [it, fresh] = seen_.try_emplace(&c);
     Seen& s = it->second;
     s.order = order;
@@ -283,12 +295,16 @@ Box PictureWatch::visit(const Clip& c, const Inherited& from, std::vector<Box>& 
         changed.push_back(s.own);
         s.looks = looks;
     }
-    bool reordered = !fresh && s.children != childOrder.value();
+    const ChildrenNow children = fresh ? ChildrenNow::Same : childrenAgainst(s.children, c);
+    const bool reordered = children == ChildrenNow::Changed;
     if (reordered) {
         noteChange(order, &c);
         changed.push_back(s.all);
     }
-    s.children = childOrder.value();
+    if (fresh || children != ChildrenNow::Same) {
+        s.children.clear();
+        for (const auto& child : c.children()) s.children.push_back(child.get());
+    }
     s.look = look_;
 
     Box all = s.own;

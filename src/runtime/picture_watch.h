@@ -54,7 +54,7 @@ private:
     struct Seen {
         std::uint64_t look = 0;
         std::uint64_t looks = 0;     // fingerprint of what the clip itself draws, where
-        std::uint64_t children = 0;  // fingerprint of its children, in order
+        std::vector<const Clip*> children;  // in order
         Box own;                     // what it draws itself, on the stage
         Box all;                     // and with its descendants
         std::uint64_t order = 0;     // its place in drawing order
@@ -65,6 +65,8 @@ private:
         float reach = 0;          // how far ancestors' filters spread a copy, stage units
     };
 
+    enum class ChildrenNow { Same, OnlyCame, Changed };
+    ChildrenNow childrenAgainst(const std::vector<const Clip*>& before, const Clip& c) const;
     // Returns the box around all that `c` and its descendants draw.
     Box visit(const Clip& c, const Inherited& from, std::vector<Box>& changed);
     // A change at `order` in drawing order; `c` is drawn there, or null when

@@ -109,6 +109,14 @@ TEST(PictureWatch, TellsTheFirstAndLastChangeInDrawingOrder) {
         {"b hidden", [](WatchedStage& f) { f.b().visible = false; }, nullptr, true, false, nullptr, false, false},
         {"the root moved", [](WatchedStage& f) { f.root().x += 5; }, "", false, false, "b", false, true},
         {"a removed", [](WatchedStage& f) { f.root().removeChild(&f.a()); }, "", true, false, nullptr, true, false},
+        // A clip that only came tells of itself where it is drawn: what lies before it stays kept.
+        {"c came on top", [](WatchedStage& f) { f.root().addChild(f.stage->instantiate("Two", "c")); }, "c", true, true,
+         "c", false, false},
+        {"c came between a and b",
+         [](WatchedStage& f) { f.root().setChildIndex(f.root().addChild(f.stage->instantiate("Two", "c")), 1); }, "c",
+         true, false, "c", false, true},
+        {"a raised above b", [](WatchedStage& f) { f.root().raiseToTop(&f.a()); }, "", false, false, nullptr, false,
+         false},
     };
     for (const Case& c : cases) {
         WatchedStage f;
