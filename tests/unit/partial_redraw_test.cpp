@@ -17,6 +17,7 @@
 #include "render/software_canvas.h"
 #include "render/stage_renderer.h"
 #include "runtime/art_loader.h"
+#include "runtime/bitmap_drawing.h"
 #include "runtime/picture_watch.h"
 #include "game/game.h"
 #include "kit/refusal.h"
@@ -133,6 +134,19 @@ TEST_P(PartialRedraw, ChangesAboveTheFallingSnowMatchAWholeRedraw) {
     }
     playFor(500, 1000.0 / 30, "menu, the play button still again");
     EXPECT_TRUE(kept_->keepsAbove()) << "kept again once the buttons are still";
+
+    // A soft picture, scaled, over the snow, and the buttons glowing: what
+    // blends with the snow is drawn again only where a flake passes.
+    auto soft = std::make_shared<rt::Clip>(rt::ClipInit{&stage(), nullptr, "soft"});
+    auto disc = std::make_shared<rt::Bitmap>(rt::filledCircle(40, {255, 236, 190, 255}));
+    rt::blurBitmap(*disc, 8, 8, 2);
+    soft->bitmaps.push_back({disc, 0, 0, true});
+    soft->x = 620, soft->y = 90, soft->scaleX = soft->scaleY = 1.5f, soft->alpha = 0.8f;
+    root().screen.root().addChild(soft);
+    play->filters.push_back(rt::Filter::glow({255, 220, 120, 255}));
+    root().screen.child("loadbtn")->filters.push_back(rt::Filter::blur(4));
+    playFor(1000, 1000.0 / 30, "menu, a soft picture and glowing buttons over the snow");
+    EXPECT_TRUE(kept_->keepsAbove()) << "kept with the picture and the glow";
 }
 
 TEST_P(PartialRedraw, EveryRoomWithItemsFlyingInMatchesAWholeRedraw) {
