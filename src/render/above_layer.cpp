@@ -9,7 +9,7 @@ namespace render {
 void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const PixelRect& picture, const rt::Clip& after) {
     const TileGrid grid{picture, kTile}, blendingGrid{picture, kBlendingTile};
     const int across = grid.across(), blendingAcross = blendingGrid.across();
-    hidingTiles_.assign(static_cast<std::size_t>(across) * grid.down(), 0);
+    std::vector<int> hidingCount(static_cast<std::size_t>(across) * grid.down(), 0);
     blendingTiles_.assign(static_cast<std::size_t>(blendingAcross) * blendingGrid.down(), 0);
     hiding_ = std::make_unique<Pixels>(overBlack.width(), overBlack.height());
     for (int y = picture.y; y < picture.y + picture.h; ++y) {
@@ -19,11 +19,19 @@ void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const Pi
         const std::size_t tileRow = static_cast<std::size_t>((y - picture.y) / kTile) * across;
         const std::size_t blendingRow = static_cast<std::size_t>((y - picture.y) / kBlendingTile) * blendingAcross;
         for (int x = picture.x; x < picture.x + picture.w; ++x) {
-            if (black[x] == white[x]) hiding[x] = black[x], hidingTiles_[tileRow + (x - picture.x) / kTile] = 1;
+            if (black[x] == white[x]) hiding[x] = black[x], ++hidingCount[tileRow + (x - picture.x) / kTile];
             else if (black[x] != kBlack || white[x] != kWhite)
                 blendingTiles_[blendingRow + (x - picture.x) / kBlendingTile] = 1;
         }
     }
+    hidingTiles_.assign(hidingCount.size(), Hiding::None);
+    for (int row = 0; row < grid.down(); ++row)
+        for (int column = 0; column < across; ++column) {
+            const std::size_t tile = static_cast<std::size_t>(row) * across + column;
+            const PixelRect area = PixelRect{picture.x + column * kTile, picture.y + row * kTile, kTile, kTile}.meet(picture);
+            if (hidingCount[tile] == area.w * area.h) hidingTiles_[tile] = Hiding::All;
+            else if (hidingCount[tile] > 0) hidingTiles_[tile] = Hiding::Some;
+        }
     picture_ = picture;
     after_ = after.weak_from_this();
 }
@@ -48,20 +56,21 @@ std::vector<PixelRect> AboveLayer::blendingMeeting(const std::vector<PixelRect>&
     return tileRuns(met, grid);
 }
 
-// The hiding pixels are opaque: 0 stands for none. Tiles without any are passed by.
+// The hiding pixels are opaque: 0 stands for none. Tiles without any are
+// passed by, and those all hiding copied whole.
 void AboveLayer::cover(Pixels& picture, const PixelRect& rect) const {
     const PixelRect inside = rect.meet(picture_).meet(picture.whole());
     const int across = TileGrid{picture_, kTile}.across();
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
         const std::uint32_t* hiding = hiding_->row(y);
         std::uint32_t* target = picture.row(y);
-        const std::uint8_t* tiles = hidingTiles_.data() + static_cast<std::size_t>((y - picture_.y) / kTile) * across;
+        const Hiding* tiles = hidingTiles_.data() + static_cast<std::size_t>((y - picture_.y) / kTile) * across;
         for (int x = inside.x; x < inside.x + inside.w;) {
             const int column = (x - picture_.x) / kTile;
             const int end = std::min(inside.x + inside.w, picture_.x + (column + 1) * kTile);
-            if (tiles[column])
-                for (; x < end; ++x)
-                    if (hiding[x]) target[x] = hiding[x];
+            if (tiles[column] == Hiding::All) std::copy(hiding + x, hiding + end, target + x);
+            else if (tiles[column] == Hiding::Some)
+                for (int at = x; at < end; ++at) target[at] = hiding[at] ? hiding[at] : target[at];
             x = end;
         }
     }

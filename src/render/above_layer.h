@@ -38,7 +38,8 @@ public:
 
 private:
     std::unique_ptr<Pixels> hiding_;  // 0 where the layer leaves or blends with what lies below
-    std::vector<std::uint8_t> hidingTiles_;  // per tile of kTile: it holds hiding pixels
+    enum class Hiding : std::uint8_t { None, Some, All };
+    std::vector<Hiding> hidingTiles_;  // per tile of kTile: how many of its pixels hide what lies below
     std::vector<std::uint8_t> blendingTiles_;  // per tile of kBlendingTile: it holds blending pixels
     PixelRect picture_;
     std::weak_ptr<const rt::Clip> after_;

@@ -17,6 +17,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // The side of the tiles the changed pixels reach the screen in.
 constexpr int kShownTile = 8;
+// One in this many pixels of the picture changing makes a backdrop worth keeping.
+constexpr long kShareChangedToKeepBackdrop = 5;
 // Pictures running whose first change lies beyond the backdrop before it is made again there.
 constexpr int kLaterFirstRunsToMoveOn = 8;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
@@ -127,10 +129,11 @@ void StageRenderer::finish() {
     bitmaps_.endFrame();
 }
 
-// Worth it when a third of the picture or more changes, from the same clip
-// on as at the last picture; kept while nothing drawn before its clip
-// changes, and made again further on when a clip drawn later has been the
-// first to change for a while (a background that faded in, then stays).
+// Worth it when a fifth of the picture or more changes (the snow; the exit
+// door sliding open over its close-up), from the same clip on as at the
+// last picture; kept while nothing drawn before its clip changes, and made
+// again further on when a clip drawn later has been the first to change
+// for a while (a background that faded in, then stays).
 const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& regions, const rt::PictureWatch& watch) {
     const rt::Clip* first = watch.firstChanged();
     const rt::Clip* kept = backdrop_.before();
@@ -148,7 +151,7 @@ const rt::Clip* StageRenderer::backdropToKeep(const std::vector<rt::Box>& region
         PixelRect r = outputRect(region);
         if (!r.empty()) changed += static_cast<long>(r.w) * r.h;
     }
-    if (3 * changed < static_cast<long>(output_.width()) * output_.height()) return nullptr;
+    if (kShareChangedToKeepBackdrop * changed < static_cast<long>(output_.width()) * output_.height()) return nullptr;
     if (first == candidate) return first;
     backdropCandidate_ = first;
     return nullptr;
