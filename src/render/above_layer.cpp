@@ -28,7 +28,8 @@ void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const Pi
     for (int row = 0; row < grid.down(); ++row)
         for (int column = 0; column < across; ++column) {
             const std::size_t tile = static_cast<std::size_t>(row) * across + column;
-            const PixelRect area = PixelRect{picture.x + column * kTile, picture.y + row * kTile, kTile, kTile}.meet(picture);
+            const PixelRect area =
+                PixelRect{picture.x + column * kTile, picture.y + row * kTile, kTile, kTile}.meet(picture);
             if (hidingCount[tile] == area.w * area.h) hidingTiles_[tile] = Hiding::All;
             else if (hidingCount[tile] > 0) hidingTiles_[tile] = Hiding::Some;
         }
