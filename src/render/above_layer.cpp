@@ -7,21 +7,20 @@
 namespace render {
 
 void AboveLayer::keep(const Pixels& overBlack, const Pixels& overWhite, const PixelRect& picture, const rt::Clip& after) {
-    const TileGrid grid{picture, kTile}, blendingGrid{picture, kBlendingTile};
-    const int across = grid.across(), blendingAcross = blendingGrid.across();
+    const TileGrid grid{picture, kTile};
+    const int across = grid.across();
     std::vector<int> hidingCount(static_cast<std::size_t>(across) * grid.down(), 0);
-    blendingTiles_.assign(static_cast<std::size_t>(blendingAcross) * blendingGrid.down(), 0);
+    blendingTiles_.assign(hidingCount.size(), 0);
     hiding_ = std::make_unique<Pixels>(overBlack.width(), overBlack.height());
     for (int y = picture.y; y < picture.y + picture.h; ++y) {
         const std::uint32_t* black = overBlack.row(y);
         const std::uint32_t* white = overWhite.row(y);
         std::uint32_t* hiding = hiding_->row(y);
         const std::size_t tileRow = static_cast<std::size_t>((y - picture.y) / kTile) * across;
-        const std::size_t blendingRow = static_cast<std::size_t>((y - picture.y) / kBlendingTile) * blendingAcross;
         for (int x = picture.x; x < picture.x + picture.w; ++x) {
-            if (black[x] == white[x]) hiding[x] = black[x], ++hidingCount[tileRow + (x - picture.x) / kTile];
-            else if (black[x] != kBlack || white[x] != kWhite)
-                blendingTiles_[blendingRow + (x - picture.x) / kBlendingTile] = 1;
+            const std::size_t tile = tileRow + (x - picture.x) / kTile;
+            if (black[x] == white[x]) hiding[x] = black[x], ++hidingCount[tile];
+            else if (black[x] != kBlack || white[x] != kWhite) blendingTiles_[tile] = 1;
         }
     }
     hidingTiles_.assign(hidingCount.size(), Hiding::None);
@@ -50,7 +49,7 @@ const rt::Clip* AboveLayer::after() const {
 }
 
 std::vector<PixelRect> AboveLayer::blendingMeeting(const std::vector<PixelRect>& rects) const {
-    const TileGrid grid{picture_, kBlendingTile};
+    const TileGrid grid{picture_, kTile};
     std::vector<std::uint8_t> met(blendingTiles_.size(), 0);
     for (const PixelRect& r : rects) markTiles(met, grid, r);
     for (std::size_t i = 0; i < met.size(); ++i) met[i] &= blendingTiles_[i];

@@ -18,8 +18,7 @@ namespace render {
 
 class AboveLayer {
 public:
-    static constexpr int kTile = 16;       // of the hiding pixels
-    static constexpr int kBlendingTile = 8;
+    static constexpr int kTile = 8;
     static constexpr std::uint32_t kBlack = 0xFF000000u;
     static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
@@ -39,8 +38,10 @@ public:
 private:
     std::unique_ptr<Pixels> hiding_;  // 0 where the layer leaves or blends with what lies below
     enum class Hiding : std::uint8_t { None, Some, All };
-    std::vector<Hiding> hidingTiles_;  // per tile of kTile: how many of its pixels hide what lies below
-    std::vector<std::uint8_t> blendingTiles_;  // per tile of kBlendingTile: it holds blending pixels
+    // Per tile of kTile: how many of its pixels hide what lies below, and
+    // whether any blends with it.
+    std::vector<Hiding> hidingTiles_;
+    std::vector<std::uint8_t> blendingTiles_;
     PixelRect picture_;
     std::weak_ptr<const rt::Clip> after_;
 };
